@@ -1,0 +1,25 @@
+# Shared by ./play and ./check. Source it from the root of the checkout.
+
+# Installs those of the packages listed in file $1 that are missing.
+install_missing_packages() {
+    local package missing=() as_root=()
+    while read -r package; do
+        if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed'; then
+            missing+=("$package")
+        fi
+    done < <(grep -v -e '^#' -e '^$' "$1")
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures preset $1 when that has not been done, then builds it; further arguments go to the build.
+build_preset() {
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" "$@"
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Service.h"
+
+namespace bellhop {
+
+/// Frame time and the wall clock. Nothing else in the game reads the system's clocks, so a run can be repeated exactly
+/// and can go faster than real time.
+class Time : public Service<Time> {
+public:
+    static constexpr float kMaxDelta = 1.0F / 3.0F;
+    static constexpr float kFixedDelta = 0.02F;
+
+    /// `unixStart` is the device's clock at launch, in seconds since 1970.
+    explicit Time(double unixStart = 0) : unixStart_(unixStart) {}
+
+    /// Seconds that the current frame covers, at most kMaxDelta.
+    static float Delta() { return Get().delta_; }
+
+    /// Real seconds since launch; monotonic, and not capped as Delta is.
+    static double SinceStart() { return Get().sinceStart_; }
+
+    /// The device's clock, in seconds since 1970.
+    static double UnixNow() { return Get().unixStart_ + SinceStart(); }
+
+    static std::int64_t Frame() { return Get().frame_; }
+
+    /// Begins a frame that comes `seconds` after the previous one.
+    void Advance(double seconds) {
+        delta_ = std::min(static_cast<float>(seconds), kMaxDelta);
+        sinceStart_ += seconds;
+        ++frame_;
+    }
+
+    int targetFrameRate = 60;
+
+private:
+    double unixStart_;
+    double sinceStart_ = 0;
+    float delta_ = 0;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace bellhop
