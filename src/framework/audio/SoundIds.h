@@ -4,9 +4,10 @@
 namespace bellhop::Sound {
 
 inline constexpr int None = 0;
-inline constexpr int LevelStart = 1;
 
 // Music
+/// Plays from the start of a level until the sound of its victory or defeat stops it.
+inline constexpr int LevelStart = 1;
 inline constexpr int BootMusic = 100;
 /// The music of the first map page; each later page has the next id.
 inline constexpr int FirstHotelMusic = 101;
