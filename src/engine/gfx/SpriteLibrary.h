@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/gfx/Atlas.h"
+
+namespace bellhop {
+
+/// Every baked sprite, by address. What it hands out stays valid for as long as it lives.
+class SpriteLibrary : public Service<SpriteLibrary> {
+public:
+    /// Reads the index in the baker's output folder. A missing or damaged index is logged and leaves it empty.
+    explicit SpriteLibrary(std::filesystem::path bakedFolder);
+
+    /// Null when there is no such sprite.
+    const Sprite* Find(std::string_view address);
+
+    /// The atlas with an address such as "Atlases/Common.atlas"; null when it is unknown or damaged.
+    const Atlas* FindAtlas(std::string_view atlasAddress);
+
+    /// The addresses of all sprites, sorted.
+    std::vector<std::string> Addresses() const;
+
+    /// Sets `sprite` from an attribute that holds an address, or nothing for no sprite. Throws ContentError.
+    static bool Read(const Element& element, std::string_view attribute, const Sprite*& sprite);
+
+    /// Called once a drawn frame: frees decoded pages that the display has no more use for.
+    void DropIdlePixels();
+
+private:
+    struct Entry {
+        bool tried = false;
+        std::unique_ptr<Atlas> atlas;
+    };
+
+    void ReadIndex(const std::filesystem::path& file);
+
+    std::filesystem::path folder_;
+    std::map<std::string, Entry, std::less<>> atlases_;
+    std::map<std::string, std::string_view, std::less<>> atlasOfSprite_;
+};
+
+}  // namespace bellhop
