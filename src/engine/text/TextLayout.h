@@ -34,7 +34,7 @@ public:
     TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
 
     /// The size that the text needs unshrunk when it is wrapped at `width`; 0 sets no limit.
-    static Vec2 Measure(std::string_view text, TextStyle style, float width = 0);
+    static Vec2 Measure(std::string_view text, const TextStyle& style, float width = 0);
 
     /// One for every character that is not part of a tag, white space included.
     const std::vector<Glyph>& Glyphs() const { return glyphs_; }
