@@ -1,0 +1,57 @@
+#include "tools/baker/PageLayout.h"
+
+#include <algorithm>
+
+#include "tools/baker/Drawing.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+namespace bellhop {
+namespace {
+
+constexpr int kPageSide = 2048;
+
+void PlaceOn(PageLayout& page, const stbrp_rect& rect) {
+    page.places.push_back({static_cast<size_t>(rect.id), rect.x + kSpriteMargin, rect.y + kSpriteMargin});
+    page.size = {std::max(page.size[0], rect.x + rect.w), std::max(page.size[1], rect.y + rect.h)};
+}
+
+/// Fills one page and leaves in `waiting` what did not fit.
+PageLayout FillPage(std::vector<stbrp_rect>& waiting) {
+    stbrp_context packer;
+    std::vector<stbrp_node> skyline(kPageSide);
+    stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
+    PageLayout page;
+    // One at a time, because the packer's own sort orders equal sizes differently from one C library to the next.
+    for (stbrp_rect& rect : waiting) {
+        if (stbrp_pack_rects(&packer, &rect, 1)) {
+            PlaceOn(page, rect);
+        }
+    }
+    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    return page;
+}
+
+}  // namespace
+
+std::vector<PageLayout> PackPages(const std::vector<Drawing>& drawings) {
+    std::vector<PageLayout> pages;
+    std::vector<stbrp_rect> waiting;
+    for (int i = 0; i < std::ssize(drawings); ++i) {
+        const auto [width, height] = drawings[i].texels;
+        const stbrp_rect rect{.id = i, .w = width + 2 * kSpriteMargin, .h = height + 2 * kSpriteMargin};
+        if (rect.w > kPageSide || rect.h > kPageSide) {
+            PlaceOn(pages.emplace_back(), rect);
+        } else {
+            waiting.push_back(rect);
+        }
+    }
+    std::ranges::stable_sort(waiting, std::greater(), [](const stbrp_rect& rect) { return std::pair(rect.h, rect.w); });
+    while (!waiting.empty()) {
+        pages.push_back(FillPage(waiting));
+    }
+    return pages;
+}
+
+}  // namespace bellhop
