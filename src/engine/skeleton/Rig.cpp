@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/skeleton/RigReader.h"
+
 namespace bellhop {
+
+std::shared_ptr<const Rig> Rig::Load(const AssetFile& file) {
+    const auto open = [](const std::string& rigAddress) -> std::optional<Element> {
+        const std::optional<AssetFile> found = Assets::Get().Resolve(rigAddress);
+        return found ? std::optional(Element::Parse(found->ReadAll(), found->address)) : std::nullopt;
+    };
+    const auto exists = [](const std::string& sprite) { return SpriteLibrary::Get().Find(sprite) != nullptr; };
+    return RigReader::Read(file.address, open, exists);
+}
 
 std::optional<std::size_t> Rig::FindBone(std::string_view name) const {
     const auto found = std::ranges::find(bones, name, &Bone::name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "engine/skeleton/RigAnimation.h"
 
 namespace bellhop {
+
+struct AssetFile;
 
 /// A cut-out figure: bones that each have a slot for one sprite, skins, and animations. It is shared by every
 /// Skeleton that shows it and never changes once read. docs/rigs.md describes the file.
@@ -22,6 +25,9 @@ struct Rig {
         std::optional<std::size_t> parent;
         int z = 0;
     };
+
+    /// Throws ContentError.
+    static std::shared_ptr<const Rig> Load(const AssetFile& file);
 
     std::optional<std::size_t> FindBone(std::string_view name) const;
     const RigAnimation* FindAnimation(std::string_view name) const;

@@ -16,7 +16,8 @@ constexpr int kMaxExtendDepth = 16;
 
 }  // namespace
 
-std::shared_ptr<const Rig> RigReader::Read(const std::string& address, const Opener& open) {
+std::shared_ptr<const Rig> RigReader::Read(const std::string& address, const Opener& open,
+                                           const RigSprites::Check& exists) {
     const std::optional<Element> root = open(address);
     if (!root) {
         throw ContentError(fmt::format("{}: there is no such rig", address));
@@ -25,7 +26,7 @@ std::shared_ptr<const Rig> RigReader::Read(const std::string& address, const Ope
     reader.rig_.address = address;
     reader.ReadDocument(*root, 0);
     reader.SortBones();
-    reader.sprites_.Finish(reader.rig_);
+    reader.sprites_.Finish(reader.rig_, exists);
     return std::make_shared<const Rig>(std::move(reader.rig_));
 }
 

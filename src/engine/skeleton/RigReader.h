@@ -18,7 +18,8 @@ public:
     using Opener = std::function<std::optional<Element>(const std::string& address)>;
 
     /// Throws ContentError.
-    static std::shared_ptr<const Rig> Read(const std::string& address, const Opener& open);
+    static std::shared_ptr<const Rig> Read(const std::string& address, const Opener& open,
+                                           const RigSprites::Check& exists);
 
 private:
     explicit RigReader(const Opener& open) : open_(open) {}

@@ -28,13 +28,16 @@ void RigSprites::ReadSkin(const Element& skin) {
     }
 }
 
-void RigSprites::Finish(Rig& rig) const {
+void RigSprites::Finish(Rig& rig, const Check& exists) const {
     const Variables& defaults = skins_.at(std::string(Rig::kDefaultSkin));
     for (auto [skin, variables] : skins_) {
         variables.insert(defaults.begin(), defaults.end());
         std::vector<std::string>& names = rig.skins[skin];
         for (const Pattern& pattern : patterns_) {
-            names.push_back(Expand(pattern, skin, variables));
+            const std::string& name = names.emplace_back(Expand(pattern, skin, variables));
+            if (!name.empty() && !exists(name)) {
+                throw ContentError(fmt::format("{}: there is no sprite \"{}\"", pattern.source.ToString(), name));
+            }
         }
     }
 }

@@ -60,6 +60,7 @@ TEST(RigReader, AFaultNamesItsFileAndLine) {
         {R"(<Animation name="x" length="1" a.x="0.8:0 0.2:1"/>)", "out of order"},
         {R"(<Animation name="x" length="1" a.x="0 1~Wobbly"/>)", "Wobbly"},
         {R"(<Animation name="x" base="y"/>)", "\"y\""},
+        {R"(<Animation name="x" a.sprite="lost"/>)", "no sprite"},
         {R"(<Bone name="b" sprit="s"/>)", "sprit"},
         {R"(<Bone name="b" sprite="{look}"/>)", "{look}"},
         {R"(<Bone name="b"><Bone name="a"/></Bone>)", "another parent"},
