@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/data/ContentError.h"
 
 namespace bellhop {
@@ -97,6 +98,10 @@ double Mp3Length(HeaderReader& file) {
 }
 
 }  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const AssetFile& file) {
+    return std::make_shared<const AudioClip>(file.path);
+}
 
 AudioClip::AudioClip(std::filesystem::path file)
     : file_(std::move(file)), name_(file_.stem().string()), streamed_(file_.extension() == ".mp3") {

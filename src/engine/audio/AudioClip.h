@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace bellhop {
 
+struct AssetFile;
+
 /// A WAV or MP3 file. Opening one reads only its header; the samples are left to the device that plays them.
 class AudioClip {
 public:
+    static std::shared_ptr<const AudioClip> Load(const AssetFile& file);
+
     /// Throws ContentError when the file is missing or is not sound.
     explicit AudioClip(std::filesystem::path file);
 
