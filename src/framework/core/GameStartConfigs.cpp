@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/ContentError.h"
+#include "framework/tables/GlobalConfMgr.h"
 
 namespace bellhop {
 namespace {
@@ -81,6 +82,15 @@ void GameStartConfigs::ResetGameId(std::string channel) {
         gameId = known->second;
     }
     Log::Info(fmt::format("ResetGameId：{0}-{1}", channelName, gameId));
+}
+
+bool GameStartConfigs::IsShenHe() const {
+    const bool ios = platform == "ios";
+    if (ios && envVersion == "develop") {
+        return true;
+    }
+    const GlobalConf* paySwitch = GlobalConfMgr::Instance().GetModel(ios ? iosPaySwitch : androidPaySwitch);
+    return !paySwitch || paySwitch->param == "0";
 }
 
 }  // namespace bellhop

@@ -26,7 +26,7 @@ bool ParseText(std::string_view text, bool& value, std::string_view separators =
 /// "x,y"; a third number is allowed and ignored.
 bool ParseText(std::string_view text, Vec2& value, std::string_view separators = {});
 
-/// An enumerator by its number or, where a `bool ParseName(std::string_view, Enum&)` stands beside the enum, its name.
+/// An enumerator by its number or, where a `bool ParseValue(std::string_view, Enum&)` stands beside the enum, its name.
 template <class Enum>
 requires std::is_enum_v<Enum>
 bool ParseText(std::string_view text, Enum& value, std::string_view = {}) {
@@ -34,8 +34,8 @@ bool ParseText(std::string_view text, Enum& value, std::string_view = {}) {
         value = static_cast<Enum>(*number);
         return true;
     }
-    if constexpr (requires { ParseName(text, value); }) {
-        return ParseName(Trim(text), value);
+    if constexpr (requires { ParseValue(text, value); }) {
+        return ParseValue(Trim(text), value);
     }
     return false;
 }

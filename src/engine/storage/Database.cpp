@@ -1,0 +1,140 @@
+#include "engine/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace bellhop {
+namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
+
+int BindValue(sqlite3_stmt* statement, int position, const Database::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, position, *number);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, position);
+}
+
+Database::Value ColumnValue(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+        return std::int64_t{sqlite3_column_int64(statement, column)};
+    }
+    if (const unsigned char* text = sqlite3_column_text(statement, column)) {
+        return std::string(text, text + sqlite3_column_bytes(statement, column));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::int64_t Database::Row::Int(std::size_t column) const {
+    const auto* number = std::get_if<std::int64_t>(&values.at(column));
+    return number ? *number : 0;
+}
+
+std::string Database::Row::Text(std::size_t column) const {
+    const auto* text = std::get_if<std::string>(&values.at(column));
+    return text ? *text : std::string();
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+Database::Database(const std::filesystem::path& file) : file_(file) {
+    try {
+        Open();
+    } catch (const StorageError& error) {
+        if (!error.Damaged()) {
+            throw;
+        }
+        SetAside(error);
+        Open();
+    }
+}
+
+void Database::Open() {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(file_.empty() ? ":memory:" : file_.c_str(), &connection);
+    connection_.reset(connection);
+    Check(opened);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+
+    // Until the file has proved sound, closing it must not fold the write-ahead log into it.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const std::string verdict = Run("PRAGMA integrity_check(1)").at(0).Text(0); verdict != "ok") {
+        throw StorageError(fmt::format("{}: {}", file_.string(), verdict), true);
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+}
+
+void Database::SetAside(const StorageError& damage) {
+    connection_.reset();
+    std::string kept;
+    for (int n = 1; kept.empty() || std::filesystem::exists(kept); ++n) {
+        kept = fmt::format("{}.damaged-{}", file_.string(), n);
+    }
+    for (const char* part : {"-wal", "-shm", ""}) {
+        std::error_code error;
+        std::filesystem::rename(file_.string() + part, kept + part, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw StorageError(fmt::format("{}; it cannot be set aside: {}", damage.what(), error.message()));
+        }
+    }
+    Log::Error(fmt::format("{}; the damaged file is kept as {}", damage.what(), kept));
+}
+
+std::vector<Database::Row> Database::Run(Sql sql, std::initializer_list<Value> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int position = 0;
+    for (const Value& parameter : parameters) {
+        Check(BindValue(statement, ++position, parameter));
+    }
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.values.push_back(ColumnValue(statement, column));
+        }
+    }
+    Check(result);
+    return rows;
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(connection_.get());
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // Some failures have rolled back already, so the result says nothing new.
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE) {
+        throw StorageError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())),
+                           result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    }
+}
+
+}  // namespace bellhop

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/storage/StorageError.h"
+
+struct sqlite3;
+
+namespace bellhop {
+
+/// An SQLite database whose commits survive a crash or a power cut. Every failure throws StorageError.
+class Database {
+public:
+    /// Null, a whole number or a text.
+    using Value = std::variant<std::monostate, std::int64_t, std::string>;
+
+    /// A row of a query's result.
+    struct Row {
+        std::vector<Value> values;
+
+        /// 0 or empty when the column holds another kind of value.
+        std::int64_t Int(std::size_t column) const;
+        std::string Text(std::size_t column) const;
+    };
+
+    /// SQL that was written in the source. Nothing else converts to it, so values can only be bound.
+    struct Sql {
+        consteval Sql(const char* literal) : text(literal) {}
+        const char* text;
+    };
+
+    /// Opens or creates the file; an empty path gives a database in memory. A damaged file is reported, moved to
+    /// "<name>.damaged-<n>" and replaced by an empty one.
+    explicit Database(const std::filesystem::path& file = {});
+
+    /// Runs one statement, with a value for each "?", and answers its rows.
+    std::vector<Row> Run(Sql sql, std::initializer_list<Value> parameters = {});
+
+    /// The rows that the last INSERT, UPDATE or DELETE touched.
+    int Changes() const;
+
+    /// Keeps all that `work` writes or, when it throws, none of it.
+    void Transaction(const std::function<void()>& work);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void Open();
+    void SetAside(const StorageError& damage);
+    void Check(int result) const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, Close> connection_;
+};
+
+}  // namespace bellhop

@@ -1,0 +1,132 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace bellhop {
+
+Preferences::Preferences(const std::filesystem::path& profile)
+    : lock_(profile), database_(profile.empty() ? profile : profile / "preferences.db") {
+    // The value column has no type, so that a text of digits stays a text.
+    database_.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    database_.Run("CREATE TABLE IF NOT EXISTS device (id TEXT)");
+    for (const Database::Row& row : database_.Run("SELECT key, value FROM preferences")) {
+        values_.emplace(row.Text(0), row.values[1]);
+    }
+    deviceId_ = database_.Run("SELECT min(id) FROM device").at(0).Text(0);
+}
+
+Preferences::~Preferences() {
+    Flush();
+}
+
+std::filesystem::path Preferences::DefaultProfile() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return std::filesystem::path(data) / "bellhop";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/bellhop";
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const auto* number = Get().Find<std::int64_t>(key);
+    return number ? static_cast<int>(*number) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const auto* text = Get().Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Get().values_.contains(key);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Get().Set(key, std::int64_t{value});
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Get().Set(key, std::string(value));
+}
+
+void Preferences::Set(std::string_view key, Database::Value value) {
+    Database::Value& stored = values_[std::string(key)];
+    if (stored != value) {
+        stored = std::move(value);
+        changed_.emplace(key);
+    }
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (Get().values_.erase(std::string(key)) > 0) {
+        Get().changed_.emplace(key);
+    }
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : Get().values_) {
+        Get().changed_.insert(key);
+    }
+    Get().values_.clear();
+}
+
+std::string Preferences::DeviceId() {
+    Preferences& self = Get();
+    if (self.deviceId_.empty()) {
+        const int high = Random::Range(0, std::numeric_limits<int>::max());
+        const int low = Random::Range(0, std::numeric_limits<int>::max());
+        self.deviceId_ = fmt::format("{:08x}{:08x}", high, low);
+        self.deviceIdIsNew_ = true;
+    }
+    return self.deviceId_;
+}
+
+bool Preferences::Commit() {
+    return Get().Flush();
+}
+
+bool Preferences::Flush() {
+    if (changed_.empty() && !deviceIdIsNew_) {
+        return true;
+    }
+    try {
+        database_.Transaction([this] { WriteChanges(); });
+    } catch (const StorageError& error) {
+        // Every frame tries again, so only the first failure of a run of them is logged.
+        if (!std::exchange(failing_, true)) {
+            Log::Error(fmt::format("the game cannot be saved: {}", error.what()));
+        }
+        return false;
+    }
+    changed_.clear();
+    deviceIdIsNew_ = false;
+    failing_ = false;
+    return true;
+}
+
+void Preferences::WriteChanges() {
+    for (const std::string& key : changed_) {
+        if (const auto found = values_.find(key); found != values_.end()) {
+            database_.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, found->second});
+        } else {
+            database_.Run("DELETE FROM preferences WHERE key = ?", {key});
+        }
+    }
+    if (deviceIdIsNew_) {
+        database_.Run("INSERT INTO device VALUES (?)", {deviceId_});
+    }
+}
+
+}  // namespace bellhop

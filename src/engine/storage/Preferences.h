@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Service.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/ProfileLock.h"
+
+namespace bellhop {
+
+/// The player's saved integers and texts, by key. Reads and writes work on memory; Commit puts all writes since the
+/// last one on disk together, so a crash leaves all of a frame or none of it.
+class Preferences : public Service<Preferences> {
+public:
+    /// With an empty path nothing outlives the object. Throws StorageError when the profile cannot be opened or
+    /// another game has it.
+    explicit Preferences(const std::filesystem::path& profile = {});
+    ~Preferences();
+
+    /// "bellhop" in the user's data folder.
+    static std::filesystem::path DefaultProfile();
+
+    /// A key that holds the other kind of value reads as missing.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static bool HasKey(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Runs at the end of each frame, and before anybody outside the game is told anything. A failure is logged and
+    /// answers false; the writes then wait for the next commit.
+    static bool Commit();
+
+    /// A text that names this profile for good, DeleteAll notwithstanding.
+    static std::string DeviceId();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Database::Value value);
+    bool Flush();
+    void WriteChanges();
+
+    ProfileLock lock_;
+    Database database_;
+    std::map<std::string, Database::Value, std::less<>> values_;
+    std::set<std::string> changed_;
+    std::string deviceId_;
+    bool deviceIdIsNew_ = false;
+    bool failing_ = false;
+};
+
+}  // namespace bellhop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "framework/core/Singleton.h"
+
+namespace bellhop {
+
+/// Keeps the text of each table from start-up until its reader takes it.
+class ConfigsMgr : public Singleton<ConfigsMgr> {
+public:
+    /// Supplies a table, in place of any other of that name.
+    void AddTextAsset(std::string name, std::string text);
+
+    /// Supplies every CSV file in and below a folder at once, for tests and tools.
+    void AddFolder(const std::filesystem::path& folder);
+
+    /// Hands a table's text out, once.
+    std::optional<std::string> GetTextAsset(std::string_view name);
+
+private:
+    std::map<std::string, std::string, std::less<>> configsCache_;
+};
+
+}  // namespace bellhop
