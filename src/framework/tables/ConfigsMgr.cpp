@@ -10,7 +10,7 @@ void ConfigsMgr::AddTextAsset(std::string name, std::string text) {
 }
 
 void ConfigsMgr::AddFolder(const std::filesystem::path& folder) {
-    for (const std::filesystem::path file : std::filesystem::recursive_directory_iterator(folder)) {
+    for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(folder)) {
         if (file.extension() == ".csv") {
             std::ifstream stream(file, std::ios::binary);
             AddTextAsset(file.stem().string(), std::string(std::istreambuf_iterator<char>(stream), {}));

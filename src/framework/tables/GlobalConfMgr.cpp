@@ -170,11 +170,11 @@ const GlobalConfMgr::Ints* GlobalConfMgr::GetCurFreeGiftCfg(int idx) {
 }
 
 const GlobalConfMgr::Ints& GlobalConfMgr::GetBattlePassScore(int mode) {
-    return Record(GlobalId::BattlePassScore, ';', mode, 1);
+    return Record(GlobalId::BattlePassScore, ';', mode, 3);
 }
 
 const GlobalConfMgr::Ints& GlobalConfMgr::GetBattlePassBuyLv(int index) {
-    return Record(GlobalId::BattlePassBuyLv, ';', index, 1);
+    return Record(GlobalId::BattlePassBuyLv, ';', index, 2);
 }
 
 }  // namespace bellhop

@@ -44,7 +44,7 @@ public:
     // Level play. Actor, wait and target types are given by their numbers.
     const std::string& GetReLiveAdd() { return GetText(GlobalId::ReLiveAdd); }
     const Ints& GetReLiveCost(int costtp);
-    const Ints& GetDefultMoneyReliveLevel() { return GetInts(GlobalId::MoneyReliveLevel, 2); }
+    const Ints& GetDefultMoneyReliveLevel() { return GetInts(GlobalId::MoneyReliveLevel, 3); }
     const Ints& GetMoneyReliveCost() { return GetInts(GlobalId::MoneyReliveCost, 2); }
     float GetGuestSpeed() { return GetFloat(GlobalId::GuestSpeed); }
     float GetCharacterSpeed(int actorType);
@@ -60,7 +60,7 @@ public:
     /// In seconds.
     float GetSteamerAddTime();
     int GetTargetUnlockLevel(int targetTpye);
-    const Ints& GetFightDoubleGoldCondition() { return GetInts(GlobalId::FightDoubleGoldCondition, 2); }
+    const Ints& GetFightDoubleGoldCondition() { return GetInts(GlobalId::FightDoubleGoldCondition, 3); }
     bool CheckNoDoubleGoldLevel(int level);
     bool NotShowTargetWin(int curLevel);
     bool NotShowLevelDataWin(int curLevel);
@@ -84,7 +84,7 @@ public:
 
     // Shop.
     const std::string& GetWatchAdRewardr() { return GetText(GlobalId::WatchAdReward); }
-    const Ints& GetShopItemNum() { return GetInts(GlobalId::ShopItemNum, 1); }
+    const Ints& GetShopItemNum() { return GetInts(GlobalId::ShopItemNum, 3); }
     const std::vector<std::string>& GetNewPlayerGiftEndTime() { return GetTexts(GlobalId::NewPlayerGiftEndTime, '|'); }
     const Ints& GetSavingDiamondAddNum() { return GetInts(GlobalId::SavingDiamondAddNum, 2); }
     const Ints& GetSavingBuyDiamondNum() { return GetInts(GlobalId::SavingBuyDiamondNum, 2); }
@@ -95,7 +95,7 @@ public:
 
     // Recurring events.
     const Ints& GetInitialDress() { return GetInts(GlobalId::InitialDress, 2); }
-    const Ints& GetWinStreakConf() { return GetInts(GlobalId::WinStreak, 1); }
+    const Ints& GetWinStreakConf() { return GetInts(GlobalId::WinStreak, 3); }
     const std::string& GetPassLevelGift() { return GetText(GlobalId::PassLevelGift); }
     const std::vector<std::string>& GetWeekDailyReward() { return GetTexts(GlobalId::WeekDailyReward); }
     const Ints& GetBattlePassScore(int mode);
