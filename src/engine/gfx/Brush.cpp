@@ -19,4 +19,26 @@ void Fill::Read(const Element& element) {
     element.Read("clockwise", clockwise);
 }
 
+bool ReadSpriteMode(const Element& element, SpriteMode& mode) {
+    // Sliced leaves a sprite without a border as it is, so it suits whatever is filled.
+    return element.Read("type", mode,
+                        {{"simple", SpriteMode::Simple},
+                         {"sliced", SpriteMode::Sliced},
+                         {"tiled", SpriteMode::Tiled},
+                         {"filled", SpriteMode::Sliced}});
+}
+
+bool ReadSpriteEffect(const Element& element, SpriteEffect& effect) {
+    return element.Read("effect", effect,
+                        {{"none", SpriteEffect::None},
+                         {"grey", SpriteEffect::Grey},
+                         {"darken", SpriteEffect::Darken},
+                         {"solid", SpriteEffect::Solid},
+                         {"outline", SpriteEffect::Outline}});
+}
+
+bool ReadBlendMode(const Element& element, BlendMode& blend) {
+    return element.Read("blend", blend, {{"normal", BlendMode::Normal}, {"additive", BlendMode::Additive}});
+}
+
 }  // namespace bellhop

@@ -41,6 +41,14 @@ struct Brush {
     Color outlineColor;
 };
 
+/// Read the prefab fields "type", "effect" and "blend", and answer whether they are there. Throw ContentError.
+bool ReadSpriteMode(const Element& element, SpriteMode& mode);
+bool ReadSpriteEffect(const Element& element, SpriteEffect& effect);
+bool ReadBlendMode(const Element& element, BlendMode& blend);
+
+/// What the Darken effect multiplies colours by.
+inline constexpr Color kDarkenTint{0.5F, 0.5F, 0.5F, 1};
+
 /// The colour as the Grey effect shows it.
 constexpr Color Greyed(Color color) {
     const float luminance = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;

@@ -9,7 +9,6 @@
 namespace bellhop {
 namespace {
 
-constexpr Color kDarkenTint{0.5F, 0.5F, 0.5F, 1};
 constexpr float kHalfTurn = 180;
 
 /// Texture coordinates are kept as a rectangle whose `min` belongs to the bottom-left corner of what is drawn.

@@ -54,6 +54,9 @@ public:
     std::span<const Batch> Batches() const { return list_.Batches(); }
     int DrawCalls() const { return static_cast<int>(Batches().size()); }
 
+    /// Shows where nothing is drawn.
+    Color background = Color::Hex(0x000000);
+
 private:
     /// What the quads of one drawing have in common.
     struct Stroke;

@@ -17,6 +17,10 @@ struct DrawContext {
     float opacity = 1;
     /// Node units in one art pixel: 1 under a canvas, 0.01 in the world.
     float unitsPerPixel = 1;
+
+    /// From art pixels about the node's pivot to screen points.
+    Affine PixelsToScreen() const { return toScreen * Affine::Compose({}, 0, {unitsPerPixel, unitsPerPixel}); }
+    Rect ToPixels(const Rect& local) const { return {local.min / unitsPerPixel, local.max / unitsPerPixel}; }
 };
 
 /// A component that draws. Under a canvas graphics are drawn in tree order, in the world by `order`.

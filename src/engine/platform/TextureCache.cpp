@@ -1,0 +1,103 @@
+#include "engine/platform/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Texture.h"
+#include "engine/math/Vec2.h"
+
+namespace bellhop {
+namespace {
+
+constexpr std::int64_t kTextureBudget = 64 << 20;
+/// What was drawn within this many frames stays whatever the budget, so that a blinking sprite is not loaded anew.
+constexpr std::int64_t kFramesAlwaysKept = 180;
+
+/// Down to a quarter of the size; smaller copies would mix neighbours on a page.
+constexpr int kMipmapLevels = 2;
+/// Keeps the sharper copy until it is drawn at nearly half its size, which is as far as bilinear filtering is clean.
+constexpr float kMipmapBias = -0.4F;
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    openGl_ = SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+SDL_Texture* TextureCache::Prepare(Texture& texture) {
+    Copy& copy = copies_[&texture];
+    const PixelRect changes = texture.TakeChanges();
+    if (!copy.source.Alive()) {
+        copy = Upload(texture);
+    } else if (!changes.Empty()) {
+        const Bitmap& pixels = texture.Pixels();
+        const SDL_Rect region{changes.x, changes.y, changes.width, changes.height};
+        SDL_UpdateTexture(copy.native.get(), &region, &pixels.At(changes.x, changes.y), pixels.Pitch());
+    }
+    copy.lastFrame = frame_;
+    return copy.native.get();
+}
+
+void TextureCache::EndFrame() {
+    std::erase_if(copies_, [](const auto& entry) { return !entry.second.source.Alive(); });
+    std::int64_t bytes = 0;
+    auto oldest = copies_.begin();
+    for (auto entry = copies_.begin(); entry != copies_.end(); ++entry) {
+        bytes += entry->second.bytes;
+        if (entry->second.lastFrame < oldest->second.lastFrame) {
+            oldest = entry;
+        }
+    }
+    if (bytes > kTextureBudget && frame_ - oldest->second.lastFrame > kFramesAlwaysKept) {
+        copies_.erase(oldest);
+    }
+    ++frame_;
+}
+
+TextureCache::Copy TextureCache::Upload(Texture& texture) {
+    const Bitmap& pixels = texture.Pixels();
+    SDL_Texture* native = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            pixels.Width(), pixels.Height());
+    if (native) {
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        SDL_UpdateTexture(native, nullptr, &pixels.At(0, 0), pixels.Pitch());
+        if (openGl_ && !texture.IsMutable()) {
+            AddMipmaps(*native, pixels);
+        }
+    } else {
+        Log::Error(fmt::format("cannot make a {}x{} texture: {}", pixels.Width(), pixels.Height(), SDL_GetError()));
+    }
+    return {{native, SDL_DestroyTexture}, texture.Life(), std::int64_t{pixels.Pitch()} * pixels.Height()};
+}
+
+/// SDL's renderer has no mipmaps of its own, but leaves those that are added to its OpenGL textures alone.
+void TextureCache::AddMipmaps(SDL_Texture& native, const Bitmap& pixels) {
+    const auto setImage = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto setParameter = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+    const auto setStorage = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+    Vec2 extent;
+    if (!setImage || !setParameter || !setStorage || SDL_GL_BindTexture(&native, &extent.x, &extent.y) != 0) {
+        return;
+    }
+    // Any other extent means a padded or rectangle texture, on a driver too old to be worth the trouble.
+    if (extent == Vec2{1, 1}) {
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        setStorage(GL_UNPACK_ROW_LENGTH, 0);
+        Bitmap reduced;
+        for (int level = 1; level <= kMipmapLevels; ++level) {
+            reduced = (level == 1 ? pixels : reduced).Halved();
+            setImage(GL_TEXTURE_2D, level, GL_RGBA8, reduced.Width(), reduced.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &reduced.At(0, 0));
+        }
+    }
+    SDL_GL_UnbindTexture(&native);
+}
+
+}  // namespace bellhop
