@@ -1,10 +1,9 @@
-#include "engine/audio/Audio.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"

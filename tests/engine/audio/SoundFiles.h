@@ -16,8 +16,8 @@ inline std::string SilentWav(double seconds) {
     };
     const auto size = static_cast<std::uint32_t>(seconds * kRate);
     const std::string format = word(0x00010001) + word(kRate) + word(kRate) + word(0x00080001);
-    const std::string body = "WAVEfmt " + word(16) + format + "JUNK" + word(3) + "abc " + "data" + word(size) +
-                             std::string(size, '\x80');
+    const std::string body =
+        "WAVEfmt " + word(16) + format + "JUNK" + word(3) + "abc " + "data" + word(size) + std::string(size, '\x80');
     return "RIFF" + word(body.size()) + body;
 }
 

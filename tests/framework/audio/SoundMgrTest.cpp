@@ -1,10 +1,9 @@
-#include "framework/audio/SoundMgr.h"
-
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/SoundConf.h"
+#include "framework/audio/SoundMgr.h"
 #include "framework/save/DataUtils.h"
 #include "framework/time/TimerMgr.h"
 #include "tests/engine/audio/SoundFiles.h"
