@@ -38,6 +38,11 @@ const Sprite* SpriteLibrary::Find(std::string_view address) {
     return atlas ? atlas->Find(address) : nullptr;
 }
 
+std::string_view SpriteLibrary::AtlasOf(std::string_view address) const {
+    const auto found = atlasOfSprite_.find(address);
+    return found == atlasOfSprite_.end() ? std::string_view() : found->second;
+}
+
 const Atlas* SpriteLibrary::FindAtlas(std::string_view atlasAddress) {
     const auto found = atlases_.find(atlasAddress);
     if (found == atlases_.end()) {

@@ -21,6 +21,9 @@ public:
     /// Null when there is no such sprite.
     const Sprite* Find(std::string_view address);
 
+    /// The address of the atlas that holds a sprite; empty when none does.
+    std::string_view AtlasOf(std::string_view address) const;
+
     /// The atlas with an address such as "Atlases/Common.atlas"; null when it is unknown or damaged.
     const Atlas* FindAtlas(std::string_view atlasAddress);
 

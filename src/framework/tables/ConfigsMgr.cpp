@@ -3,7 +3,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/resources/ResMgr.h"
+
 namespace bellhop {
+
+void ConfigsMgr::InitConfigs(Action action) {
+    const auto keep = [this](const TextAsset& table) { configsCache_.try_emplace(table.name, table.text); };
+    ResMgr::Instance().LoadAssetWithLabel<TextAsset>("config", {this, keep}, std::move(action));
+}
 
 void ConfigsMgr::AddTextAsset(std::string name, std::string text) {
     configsCache_.insert_or_assign(std::move(name), std::move(text));

@@ -15,6 +15,9 @@ namespace bellhop {
 /// Keeps the text of each table from start-up until its reader takes it.
 class ConfigsMgr : public Singleton<ConfigsMgr> {
 public:
+    /// Loads every asset with the label "config", then runs `action`. A table that was supplied directly stays.
+    void InitConfigs(Action action);
+
     /// Supplies a table, in place of any other of that name.
     void AddTextAsset(std::string name, std::string text);
 
