@@ -62,6 +62,15 @@ void GameStartConfigs::ReadFile(const std::filesystem::path& file) {
     take("iosPaySwitch", iosPaySwitch);
     take("ttToken", ttToken);
     take("ttUrl", ttUrl);
+    take("conversionUrl", conversionUrl);
+    take("analyticsAppId", analyticsAppId);
+    take("analyticsUrl", analyticsUrl);
+    take("bundleId", bundleId);
+    take("iosAppId", iosAppId);
+    take("appleAppId", appleAppId);
+    take("wxAppId", wxAppId);
+    take("wechatUniversalLink", wechatUniversalLink);
+    take("webUrl", webUrl);
     take("backendUrl", backendUrl);
     take("orderServerUrl", orderServerUrl);
     take("cipherKey", cipherKey);

@@ -48,10 +48,21 @@ public:
     /// Token and address of the attribution report.
     std::string ttToken;
     std::string ttUrl;
+    std::string conversionUrl;
+    std::string analyticsAppId;
+    std::string analyticsUrl;
+    /// The app's package identifier, and its ids at the publisher, the iOS store and the messenger.
+    std::string bundleId;
+    std::string iosAppId;
+    std::string appleAppId;
+    std::string wxAppId;
+    std::string wechatUniversalLink;
 
     /// Base addresses; with an empty one the stand-in answers in process.
     std::string backendUrl;
     std::string orderServerUrl;
+    /// The address whose "Date" header sets the game clock; the backend's root when empty.
+    std::string webUrl;
     /// The AES key of uploads. Never logged.
     std::string cipherKey;
 

@@ -75,6 +75,19 @@ public:
     /// The start of play: from here on synced writes are stamped. Loads the models.
     static void InitCompontentsData();
 
+    /// Downloads the player's cloud record, merges it and raises "OnPlayerDataUpdated".
+    static void SyncServerData();
+    static void OnSyncEnd(bool result, const std::string& data);
+
+    /// The cloud record as it stands; with `includeLocal`, the keys that stay on the device as well.
+    static std::string GetUpLoadData(bool includeLocal = false);
+
+    /// Uploads the record, for a bound account that is past the first level. A failure waits for the next upload.
+    static void SaveChangedToServer();
+
+    /// Replaces the cloud copy with an empty record; `action` gets whether it did.
+    static void ClearData(const Callback<bool>& action);
+
     /// True from the start of play until DeleteAll.
     static bool DataAsyncEnd() { return Instance().dataAsyncEnd_; }
 

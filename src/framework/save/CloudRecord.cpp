@@ -1,0 +1,145 @@
+#include "framework/save/CloudRecord.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Strings.h"
+#include "framework/save/CloudSource.h"
+#include "framework/save/DataUtils.h"
+#include "framework/save/PlayerPrefsKey.h"
+
+namespace bellhop::CloudRecord {
+namespace {
+
+constexpr char kItemSeparator = '|';
+constexpr char kValueSeparator = ';';
+
+using IdList = CloudSource::IdList;
+
+/// What the record says about a stored key that is present.
+enum class Written {
+    AsStored,
+    /// A level that was stored as 0 is level 1.
+    AsLevel,
+    /// "1", whatever is stored.
+    AsMark,
+    /// "1" when the stored text is not empty.
+    AsMarkIfFilled,
+};
+
+struct PerIdKey {
+    std::string_view key;
+    IdList ids;
+    Written written = Written::AsStored;
+};
+
+constexpr PerIdKey kPerIdKeys[] = {
+    {PlayerPrefsKey::CHAPTERPROGRESS.key, IdList::Chapters},
+    {PlayerPrefsKey::HOTELPROFITTIME.key, IdList::Chapters},
+    {PlayerPrefsKey::LevelFailNum.key, IdList::ReachedChapters},
+    {PlayerPrefsKey::UpgradeItemLevel.key, IdList::Installations, Written::AsLevel},
+    {PlayerPrefsKey::UpGradeItemTime.key, IdList::Installations},
+    {PlayerPrefsKey::MAINTASKNUM.key, IdList::Tasks},
+    {PlayerPrefsKey::MAINTASKRECEVED.key, IdList::Tasks},
+    {PlayerPrefsKey::GIFTCODE.key, IdList::GiftCodes, Written::AsMarkIfFilled},
+    {PlayerPrefsKey::GiftBagBuyStatus.key, IdList::GiftBags, Written::AsMark},
+    {PlayerPrefsKey::GiftBagUnLockStatus.key, IdList::GiftBags, Written::AsMark},
+    {PlayerPrefsKey::GiftBagEndTime.key, IdList::GiftBags},
+    {PlayerPrefsKey::LEVELITEMUSETIME.key, IdList::TimedItems},
+};
+
+constexpr int kComeBackRewards = 2;
+
+void AddIfPresent(std::string& record, const std::string& stored, SaveType type, Written written = Written::AsStored) {
+    if (!DataUtils::HasKey(stored)) {
+        return;
+    }
+    const std::string value =
+        type == SaveType::Int ? std::to_string(DataUtils::GetIntData(stored)) : DataUtils::GetStringData(stored);
+    if (written == Written::AsMarkIfFilled && value.empty()) {
+        return;
+    }
+    const bool asStored = written == Written::AsStored || (written == Written::AsLevel && value != "0");
+    AddUpLoadData(record, stored, asStored ? value : "1");
+}
+
+void AddKey(std::string& record, const DataKey& dataKey, const CloudSource& source) {
+    const std::string_view key = dataKey.key;
+    const auto withId = [key](const auto& id) { return PlayerPrefsKey::FormatSaveDataKey(key, id); };
+
+    if (const auto* perId = std::ranges::find(kPerIdKeys, key, &PerIdKey::key); perId != std::end(kPerIdKeys)) {
+        for (const std::string& id : source.List(perId->ids)) {
+            AddIfPresent(record, withId(id), dataKey.localSaveType, perId->written);
+        }
+    } else if (key == PlayerPrefsKey::CommonItem.key) {
+        for (const auto& [id, count] : source.ItemCounts()) {
+            if (count > 0) {
+                AddUpLoadData(record, withId(id), std::to_string(count));
+            }
+        }
+    } else if (key == PlayerPrefsKey::GuideItem.key) {
+        for (const auto& item : source.ItemCounts()) {
+            AddIfPresent(record, withId(item.first), dataKey.localSaveType, Written::AsMark);
+        }
+    } else if (key == PlayerPrefsKey::ComeBackRecievdStatus.key) {
+        for (int reward = 1; reward <= kComeBackRewards; ++reward) {
+            AddIfPresent(record, withId(reward), dataKey.localSaveType);
+        }
+    } else if (key != PlayerPrefsKey::HeadHold.key) {
+        AddIfPresent(record, std::string(key), dataKey.localSaveType);
+    }
+}
+
+std::int64_t ReadStamp(std::string_view text) {
+    return ParseNumber<std::int64_t>(text).value_or(0);
+}
+
+void MergeValue(std::string_view key, std::string_view value) {
+    const DataKey* catalogued = PlayerPrefsKey::GetDataKey(PlayerPrefsKey::GetDefKey(key));
+    if (!catalogued) {
+        return;
+    }
+    if (catalogued->localSaveType == SaveType::Int) {
+        DataUtils::LocalSaveIntData(key, ParseNumber<int>(value).value_or(0));
+    } else {
+        DataUtils::LocalSaveStringData(key, value);
+    }
+}
+
+}  // namespace
+
+std::string Begin(std::string_view stamp) {
+    return fmt::format("{}{}{}", DataUtils::dataSaveTimeKey, kValueSeparator, stamp);
+}
+
+void AddUpLoadData(std::string& record, std::string_view key, std::string_view value) {
+    record += fmt::format("{}{}{}{}", kItemSeparator, key, kValueSeparator, value);
+}
+
+std::string Build(const CloudSource& source, bool includeLocal) {
+    std::string record = Begin(DataUtils::GetStringData(DataUtils::dataSaveTimeKey));
+    for (const DataKey& dataKey : PlayerPrefsKey::GetDataKeyDic()) {
+        if (dataKey.saveServer || includeLocal) {
+            AddKey(record, dataKey, source);
+        }
+    }
+    return record;
+}
+
+void Merge(std::string_view record) {
+    for (const std::string_view item : Split(record, kItemSeparator)) {
+        const std::vector<std::string_view> parts = Split(item, kValueSeparator);
+        if (parts.size() < 2) {
+            continue;
+        }
+        if (parts[0] != DataUtils::dataSaveTimeKey) {
+            MergeValue(parts[0], parts[1]);
+        } else if (ReadStamp(parts[1]) < ReadStamp(DataUtils::GetStringData(DataUtils::dataSaveTimeKey))) {
+            return;
+        }
+    }
+}
+
+}  // namespace bellhop::CloudRecord

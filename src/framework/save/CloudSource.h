@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Service.h"
+
+namespace bellhop {
+
+/// What the cloud record needs from above the save store: the backend, and the ids of the per-id keys. The app
+/// supplies it.
+class CloudSource : public Service<CloudSource> {
+public:
+    using Ids = std::vector<std::string>;
+
+    /// The lists of ids, each in the order of its table.
+    enum class IdList { Chapters, ReachedChapters, Installations, Tasks, GiftCodes, GiftBags, TimedItems };
+
+    virtual ~CloudSource() = default;
+
+    /// Reads the current player's value; `done` takes whether the request completed, and the body.
+    virtual void Download(const std::string& key, Callback<bool, const std::string&> done) = 0;
+    virtual void Upload(const std::string& key, const std::string& value, Callback<bool> done) = 0;
+
+    virtual Ids List(IdList list) const = 0;
+
+    /// The inventory's counts, by item id.
+    virtual std::map<int, int> ItemCounts() const = 0;
+
+    /// The player has not got beyond the very first level, so there is nothing worth a record that may exist already.
+    virtual bool OnFirstLevel() const = 0;
+};
+
+}  // namespace bellhop

@@ -1,0 +1,59 @@
+#include "engine/core/Log.h"
+#include "framework/core/ZLogger.h"
+#include "framework/events/EvtManager.h"
+#include "framework/events/EvtName.h"
+#include "framework/save/CloudRecord.h"
+#include "framework/save/CloudSource.h"
+#include "framework/save/DataUtils.h"
+#include "framework/save/PlayerBaseData.h"
+#include "framework/save/ServerBackData.h"
+#include "framework/time/TimeUtils.h"
+
+namespace bellhop {
+namespace {
+
+/// How far ahead of the clock a cleared record is stamped, so that it is newer than any save.
+constexpr int kClearedRecordLeadSeconds = 100;
+
+}  // namespace
+
+void DataUtils::SyncServerData() {
+    CloudSource::Get().Download(std::string(playerSaveDataKey), {&Instance(), &DataUtils::OnSyncEnd});
+}
+
+void DataUtils::OnSyncEnd(bool result, const std::string& data) {
+    // Starting blank after a reply that makes no sense would lead to an upload over the player's real record.
+    const auto reply = result ? ServerBackData::Parse(data, std::string(playerSaveDataKey)) : std::nullopt;
+    if (!reply) {
+        Log::Warning("The player's record could not be downloaded");
+        EvtManager::Instance().DispatchEvent(EvtName::OnPlayerDataUpdated, {false});
+        return;
+    }
+    if (reply->Succeeded() && reply->data) {
+        ZLogger::Log("取得服务器数据：{}", *reply->data);
+        CloudRecord::Merge(*reply->data);
+    }
+    EvtManager::Instance().DispatchEvent(EvtName::OnPlayerDataUpdated,
+                                         reply->data ? Args{true, *reply->data} : Args{true, nullptr});
+}
+
+std::string DataUtils::GetUpLoadData(bool includeLocal) {
+    return CloudRecord::Build(CloudSource::Get(), includeLocal);
+}
+
+void DataUtils::SaveChangedToServer() {
+    if (PlayerBaseData::Instance().IsBound() && DataAsyncEnd() && !CloudSource::Get().OnFirstLevel()) {
+        CloudSource::Get().Upload(std::string(playerSaveDataKey), GetUpLoadData(false), {});
+    }
+}
+
+void DataUtils::ClearData(const Callback<bool>& action) {
+    if (!PlayerBaseData::Instance().IsBound()) {
+        action(false);
+        return;
+    }
+    const std::string stamp = std::to_string(TimeUtils::GetCurTimeStamp() + kClearedRecordLeadSeconds);
+    CloudSource::Get().Upload(std::string(playerSaveDataKey), CloudRecord::Begin(stamp), action);
+}
+
+}  // namespace bellhop

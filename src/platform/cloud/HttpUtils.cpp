@@ -1,0 +1,149 @@
+#include "platform/cloud/HttpUtils.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonFields.h"
+#include "engine/net/Form.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/GameStartConfigs.h"
+#include "framework/core/ZLogger.h"
+#include "framework/events/EvtManager.h"
+#include "framework/events/EvtName.h"
+#include "framework/save/PlayerBaseData.h"
+#include "framework/save/ServerBackData.h"
+#include "framework/time/TimeUtils.h"
+#include "framework/time/TimerMgr.h"
+#include "platform/cloud/AESEncryption.h"
+#include "platform/cloud/ApiPath.h"
+
+namespace bellhop {
+namespace {
+
+std::string StoreAddress(const char* path) {
+    return GameStartConfigs::Instance().backendUrl + path;
+}
+
+std::string OpenId(const std::string& roleId, int gameId = GameStartConfigs::Instance().gameId) {
+    return fmt::format("{}_{}", gameId, roleId);
+}
+
+std::optional<std::string> SealEnvelope(const std::string& openId, const std::string& key, const std::string& value) {
+    const GameStartConfigs& settings = GameStartConfigs::Instance();
+    const std::string envelope = JsonFields::Write(
+        {{"open_id", openId}, {"key", key}, {"value", value}, {"game_id", std::to_string(settings.gameId)}});
+    ZLogger::Log("保存数据:{}", envelope);
+    return AESEncryption::AesEncryptor_Hex(envelope, settings.cipherKey);
+}
+
+void SendRequest(HttpRequest request, HttpReply reply) {
+    // A server must never know more than the device would after a crash.
+    Preferences::Commit();
+    request.timeout = HttpUtils::TimeOut;
+    Http::Send(std::move(request), {kUnowned, [reply = std::move(reply)](const HttpResponse& response) {
+                                        if (!response.Ok()) {
+                                            Log::Warning(fmt::format("A request failed with status {}. {}",
+                                                                     response.status, response.error));
+                                        }
+                                        reply(response);
+                                    }});
+}
+
+void PostForm(std::string url, const Form& form, HttpReply reply) {
+    SendRequest({.method = HttpMethod::Post,
+                 .url = std::move(url),
+                 .body = EncodeForm(form),
+                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}}},
+                std::move(reply));
+}
+
+void ReadStore(const Form& form, HttpUtils::ReadBack done) {
+    const auto answered = [done = std::move(done)](const HttpResponse& response) {
+        ZLogger::LogWarning("{}{}", response.Ok() ? "取得数据：" : "数据获取失败：", response.body);
+        done(response.Ok(), response.body);
+    };
+    PostForm(StoreAddress(ApiPath::GetData), form, {kUnowned, answered});
+}
+
+/// The store need not answer a save with a record, but one that does can refuse it.
+bool SaveAccepted(const HttpResponse& response) {
+    const auto reply = ServerBackData::Parse(response.body);
+    return response.Ok() && (!reply || reply->Succeeded());
+}
+
+void AnnounceTime(const HttpResponse& response) {
+    const auto date = response.headers.find("date");
+    const DateTime time =
+        date != response.headers.end() ? TimeUtils::FormattingGMT(date->second) : DateTime::DeviceNow();
+    Log::Info("IEGetTime" + time.ToString());
+    EvtManager::Instance().DispatchEvent(EvtName::OnTimeInited, {time});
+}
+
+}  // namespace
+
+void HttpUtils::GetData(const std::string& roleId, const std::string& key, ReadBack done) {
+    ReadStore({{"open_id", OpenId(roleId)}, {"key", key}}, std::move(done));
+}
+
+void HttpUtils::SaveData(const std::string& key, const std::string& value, SaveBack done) {
+    SendEnvelope(GetSaveAes(key, value), std::move(done));
+}
+
+void HttpUtils::SaveData(const std::string& roleId, const std::string& key, const std::string& value, SaveBack done) {
+    SendEnvelope(GetSaveAes(roleId, key, value), std::move(done));
+}
+
+void HttpUtils::GetTime() {
+    const GameStartConfigs& settings = GameStartConfigs::Instance();
+    SendRequest({.url = settings.webUrl.empty() ? StoreAddress("/") : settings.webUrl}, {this, AnnounceTime});
+}
+
+void HttpUtils::GetDataByUrl(const std::string& url, ReadBack done) {
+    SendRequest({.url = url},
+                {this, [done = std::move(done)](const HttpResponse& response) { done(response.Ok(), response.body); }});
+}
+
+void HttpUtils::PostData(const std::string& url, const std::string& data) {
+    PostForm(url, {{"data", data}}, {});
+}
+
+std::optional<std::string> HttpUtils::GetSaveAes(const std::string& key, const std::string& value) const {
+    return GetSaveAes(PlayerBaseData::Instance().RoleId(), key, value);
+}
+
+std::optional<std::string> HttpUtils::GetSaveAes(const std::string& roleId, const std::string& key,
+                                                 const std::string& value) const {
+    return SealEnvelope(OpenId(roleId), key, value);
+}
+
+void HttpUtils::GetAllData(ReadBack done) {
+    ReadStore({{"open_id", OpenId(PlayerBaseData::Instance().RoleId())}, {"type", "all"}}, std::move(done));
+}
+
+void HttpUtils::GMSaveData(const std::string& roleId, const std::string& key, const std::string& value, int channelId) {
+    SendEnvelope(SealEnvelope(OpenId(roleId, channelId), key, value), {});
+}
+
+void HttpUtils::GMGetAllUserData(const std::string& startDate, const std::string& endDate, ReadBack done) {
+    const Form query{{"game_id", std::to_string(GameStartConfigs::Instance().gameId)},
+                     {"start_date", startDate},
+                     {"end_date", endDate}};
+    GetDataByUrl(StoreAddress(ApiPath::GetAllData) + "?" + EncodeForm(query), std::move(done));
+}
+
+void HttpUtils::SendEnvelope(const std::optional<std::string>& envelope, SaveBack done) {
+    if (!envelope) {
+        ZLogger::LogError("A save was not sent: the setting \"cipherKey\" must have 16 characters");
+        TimerMgr::Instance().AddTimer(0, {this, [done] { done(false); }}, false);
+        return;
+    }
+    const auto answered = [done = std::move(done)](const HttpResponse& response) {
+        const bool saved = SaveAccepted(response);
+        ZLogger::LogWarning("{}{}", saved ? "保存成功:" : "保存失败:", response.body);
+        done(saved);
+    };
+    PostForm(StoreAddress(ApiPath::SaveData), {{"data", *envelope}}, {this, answered});
+}
+
+}  // namespace bellhop

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Tracked.h"
+#include "platform/sdk/HostActivity.h"
+#include "platform/sdk/SDKInterface.h"
+
+namespace bellhop {
+
+/// The bridge to a HostActivity. On the development channel "0", login and videos succeed without the host.
+class AndroidSDKInterface : public SDKInterface, public Tracked {
+public:
+    static AndroidSDKInterface& Instance();
+
+    /// Calls the host by method name, after making the save durable. A call that fails is logged and yields nothing.
+    static HostResult SDKCall(std::string_view method, const HostArguments& arguments = {});
+
+    /// The same for a result of bool, std::int64_t or std::string; false, 0 or empty when the call fails.
+    template <class Result>
+    static Result SDKCall(std::string_view method, const HostArguments& arguments = {}) {
+        const HostResult result = SDKCall(method, arguments);
+        return std::holds_alternative<Result>(result) ? std::get<Result>(result) : Result{};
+    }
+
+    void Init() override;
+    bool IsBindWeiChat() override;
+    void Login(std::string_view loginType) override;
+    void BindAccount() override;
+    bool Logout() override;
+    bool IsSupportLogout() override;
+    std::string GetChannelName() override;
+    bool SDKExit() override;
+    bool IsSupportExit() override;
+    void ShowPrivacy() override;
+    void ShowUserAgreement() override;
+    void Pay(int productId, int num) override;
+    void CheckHistoryPay() override;
+    void ShowRewardVideo() override;
+    void ShowPopAd() override;
+    std::string GetVersionName() override;
+    std::int64_t GetUserId() override;
+    bool IsRealName() override;
+    void RealName() override;
+    void reportOrderComplete(bool isReOrder) override;
+
+    /// The product of the last order request.
+    int curPayId = 0;
+
+private:
+    bool IsDevelopmentChannel();
+    void OnOrderDataBack(bool ok, const std::string& body);
+};
+
+}  // namespace bellhop

@@ -1,0 +1,96 @@
+// The bridge's share of a purchase: from the order server to the host's payment page.
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/JsonFields.h"
+#include "engine/net/Form.h"
+#include "framework/core/GameStartConfigs.h"
+#include "framework/save/PlayerBaseData.h"
+#include "platform/cloud/ApiPath.h"
+#include "platform/cloud/HttpUtils.h"
+#include "platform/sdk/AndroidSDKInterface.h"
+#include "platform/sdk/HostProtocol.h"
+#include "shop/pay/PayTexts.h"
+#include "shop/store/StoreConf.h"
+
+namespace bellhop {
+namespace {
+
+constexpr int kHundredthsPerYuan = 100;
+
+struct PayOrderData {
+    std::string orderId;
+    std::string extensionInfo;
+};
+
+std::string NotifyAddress() {
+    return GameStartConfigs::Instance().orderServerUrl + ApiPath::PayResult;
+}
+
+/// The address holds the app secret: never log it.
+std::string OrderAddress(const StoreConf& product) {
+    const GameStartConfigs& settings = GameStartConfigs::Instance();
+    const Form query{{"amount", std::to_string(product.price * kHundredthsPerYuan)},
+                     {"app_id", settings.appId},
+                     {"bundle", settings.bundleId},
+                     {"item_desc", product.des},
+                     {"item_id", std::to_string(product.id)},
+                     {"item_name", product.des},
+                     {"notify_url", NotifyAddress()},
+                     {"sign_type", "md5"},
+                     {"timestamp", std::to_string(std::llround(Time::UnixNow() * 1000))},
+                     {"user_id", PlayerBaseData::Instance().RoleId()},
+                     {"key", settings.appSecret}};
+    return settings.orderServerUrl + ApiPath::GetOrder + "?" + EncodeForm(query);
+}
+
+/// Nothing unless the server says that it made an order.
+std::optional<PayOrderData> ReadOrder(const std::string& body) {
+    const auto reply = JsonFields::ParseObject(body);
+    const JsonFields::Json* data = reply ? JsonFields::Child(*reply, "data") : nullptr;
+    if (!data || JsonFields::Text(*reply, "code") != "0") {
+        return std::nullopt;
+    }
+    return PayOrderData{JsonFields::Text(*data, "order_id").value_or(""),
+                        JsonFields::Text(*data, "extension_info").value_or("")};
+}
+
+std::string PayParams(const StoreConf& product, const PayOrderData& order) {
+    return JsonFields::Write({{"price", static_cast<double>(product.price)},
+                              {"productId", std::to_string(product.id)},
+                              {"orderId", order.orderId},
+                              {"name", product.des},
+                              {"des", product.des},
+                              {"notifyUrl", NotifyAddress()},
+                              {"extInfo", order.extensionInfo}});
+}
+
+}  // namespace
+
+void AndroidSDKInterface::Pay(int productId, int /*num*/) {
+    const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
+    if (!product) {
+        return;
+    }
+    curPayId = productId;
+    HttpUtils::Instance().GetDataByUrl(OrderAddress(*product), {this, &AndroidSDKInterface::OnOrderDataBack});
+}
+
+void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
+    if (!ok) {
+        return;
+    }
+    const auto order = ReadOrder(body);
+    if (!order) {
+        // An error page may quote the address, so the body stays out of the log.
+        Log::Warning("The order server made no order");
+        return;
+    }
+    if (const StoreConf* product = StoreConfMgr::Instance().GetModel(curPayId)) {
+        SDKCall(HostMethod::Pay, {PayParams(*product, *order)});
+    }
+}
+
+}  // namespace bellhop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/tables/TableManager.h"
+
+namespace bellhop {
+
+/// A row of the table "store": one thing that is sold for money. Its id is the product id of the payment.
+struct StoreConf {
+    void SetProperty(TableRow& row);
+
+    /// Listed on a line of its own, with several items.
+    bool IsCollection() const { return type == 1; }
+
+    int id = 0;
+    int type = 0;
+    /// The goods, the headline item first, and their counts. The two are always equally long.
+    std::vector<int> itemId;
+    std::vector<int> num;
+    /// In whole CNY; 0 marks the free daily gift.
+    int price = 0;
+    int originalPrice = 0;
+    /// 1 doubles the goods of the first purchase.
+    int firstDouble = 0;
+    std::string icon;
+    /// The string id of a collection's label; 0 for none.
+    int mostPopular = 0;
+    std::string des;
+    int firstOpen = 0;
+    /// 1 lists the row in the store window.
+    int storeGoods = 0;
+    /// The main level from which a collection is listed.
+    int unlocklevel = 0;
+    /// The kind of product at an in-app purchase service.
+    std::string productType;
+};
+
+/// The catalogue of everything that is sold for money.
+class StoreConfMgr : public TableManager<StoreConf, StoreConfMgr> {
+public:
+    std::string_view TableName() const override { return "store"; }
+};
+
+}  // namespace bellhop
