@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/data/Element.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -16,9 +17,8 @@ void BoneFollower::Read(const Element& fields) {
 }
 
 void BoneFollower::OnEnable() {
-    constexpr float kWorldUnitsPerPixel = 0.01F;
     skeleton_ = node().Parent()->GetInParents<Skeleton>();
-    unitsPerPixel_ = skeleton_ && skeleton_->UnderCanvas() ? 1 : kWorldUnitsPerPixel;
+    unitsPerPixel_ = skeleton_ && skeleton_->UnderCanvas() ? 1 : 1 / kPixelsPerUnit;
 }
 
 void BoneFollower::LateUpdate() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/Assets.h"
 #include "engine/skeleton/Skeleton.h"
+#include "framework/resources/ResMgr.h"
 
 namespace bellhop {
 
@@ -18,7 +18,8 @@ void SpineLoadMgr::LoadSpine(const std::string& path, Skeleton& skeleton, Action
         return;
     }
     requests_.push_back({&skeleton, path, std::move(loadBack)});
-    Assets::Get().Load<Rig>(path, {this, [this, path](std::shared_ptr<const Rig> rig) { OnLoaded(path, rig); }});
+    ResMgr::Instance().LoadAssetAsync<Rig>(
+        path, {this, [this, path](std::shared_ptr<const Rig> rig) { OnLoaded(path, rig); }});
 }
 
 void SpineLoadMgr::RecycleSkeletonDataAsset(const std::string& path, std::shared_ptr<const Rig> rig) {
