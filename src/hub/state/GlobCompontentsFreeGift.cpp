@@ -1,0 +1,88 @@
+// The day's chain of free diamonds.
+
+#include "framework/save/DataUtils.h"
+#include "framework/tables/GlobalConfMgr.h"
+#include "framework/time/TimeUtils.h"
+#include "hub/state/GlobCompontents.h"
+#include "level/inventory/ItemComponent.h"
+#include "level/inventory/ItemId.h"
+#include "platform/analytics/DataCollectMgr.h"
+
+namespace bellhop {
+namespace {
+
+std::optional<FreeGift> FreeGiftAt(int index) {
+    const std::vector<int>* record = GlobalConfMgr::Instance().GetCurFreeGiftCfg(index);
+    if (!record) {
+        return std::nullopt;
+    }
+    return FreeGift{.diamonds = (*record)[0], .waitSeconds = (*record)[1]};
+}
+
+/// Nothing before the first claim.
+std::optional<DateTime> NextFreeGiftTime() {
+    return TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::ReceivedFreeGifTime));
+}
+
+void SaveNextFreeGift(int index, DateTime time) {
+    DataUtils::SaveData(PlayerPrefsKey::ReceivedFreeGifTime, TimeUtils::DateTimeToString(time));
+    DataUtils::SaveData(PlayerPrefsKey::ReceivedFreeGifTimes, index);
+}
+
+void RestartFreeGifts(DateTime midnight) {
+    SaveNextFreeGift(0, midnight.AddSeconds(FreeGiftAt(0).value_or(FreeGift()).waitSeconds));
+}
+
+void ScheduleFreeGift(int index) {
+    const DateTime tomorrow = TimeUtils::GetDay(1);
+    const std::optional<FreeGift> gift = FreeGiftAt(index);
+    const DateTime time = gift ? TimeUtils::GetCurrentTime().AddSeconds(gift->waitSeconds) : tomorrow;
+    if (time < tomorrow) {
+        SaveNextFreeGift(index, time);
+    } else {
+        RestartFreeGifts(tomorrow);
+    }
+}
+
+}  // namespace
+
+void GlobCompontents::InitFreeGiftData() {
+    const DateTime today = TimeUtils::GetDay(0);
+    if (NextFreeGiftTime().value_or(today) < today) {
+        RestartFreeGifts(today);
+    }
+}
+
+bool GlobCompontents::CheckDailyGiftState() const {
+    return NextFreeGiftTime().value_or(DateTime()) < TimeUtils::GetCurrentTime();
+}
+
+int GlobCompontents::GetCurFreeGiftTimes() const {
+    return DataUtils::GetIntData(PlayerPrefsKey::ReceivedFreeGifTimes);
+}
+
+std::optional<FreeGift> GlobCompontents::GetCurFreeGiftCfg() const {
+    return FreeGiftAt(GetCurFreeGiftTimes());
+}
+
+float GlobCompontents::GetFreeGiftOverTime() const {
+    const DateTime now = TimeUtils::GetCurrentTime();
+    return static_cast<float>(NextFreeGiftTime().value_or(now) - now);
+}
+
+void GlobCompontents::ReceivedDailyGift() {
+    if (!CheckDailyGiftState()) {
+        return;
+    }
+    const std::optional<FreeGift> gift = GetCurFreeGiftCfg();
+    // The claim is marked first, so that whoever hears of the diamonds sees it as taken.
+    ScheduleFreeGift(GetCurFreeGiftTimes() + 1);
+    if (!gift) {
+        return;
+    }
+    constexpr std::string_view kReason = "领取每日免费钻石";
+    ItemComponent::Instance().AddItemNum(ItemId::Diamond, gift->diamonds);
+    DataCollectMgr::Instance().CollectResourceGet(ItemId::Diamond, gift->diamonds, kReason, kReason);
+}
+
+}  // namespace bellhop

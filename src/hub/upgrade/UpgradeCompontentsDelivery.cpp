@@ -1,0 +1,141 @@
+// Deliveries: their arrival times, the ways to shorten them, and showing the ones that have arrived.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/save/DataUtils.h"
+#include "framework/tables/GlobalConfMgr.h"
+#include "framework/time/TimeUtils.h"
+#include "hub/upgrade/UpgradeCompontents.h"
+#include "level/config/HotelInstallationConf.h"
+#include "level/inventory/ItemComponent.h"
+#include "level/inventory/ItemId.h"
+#include "level/progress/LevelCompontents.h"
+#include "platform/analytics/DataCollectMgr.h"
+
+namespace bellhop {
+namespace {
+
+/// Delivering at once is priced by each started stretch of this many seconds.
+constexpr int kSecondsPerPriceStep = 600;
+
+double SecondsUntil(std::string_view time) {
+    return TimeUtils::StringToDateTime(time) - TimeUtils::GetCurrentTime();
+}
+
+}  // namespace
+
+std::string UpgradeCompontents::GetArrivalTime(int id) const {
+    return DataUtils::GetStringData(PlayerPrefsKey::UpGradeItemTime, id);
+}
+
+double UpgradeCompontents::SecondsLeft(int id) const {
+    return SecondsUntil(GetArrivalTime(id));
+}
+
+void UpgradeCompontents::SetSecondsLeft(int id, double seconds) {
+    const DateTime arrival = TimeUtils::GetCurrentTime().AddSeconds(seconds);
+    DataUtils::SaveData(PlayerPrefsKey::UpGradeItemTime, id, TimeUtils::DateTimeToString(arrival));
+}
+
+int UpgradeCompontents::DeliverySeconds(const HotelInstallationConf& row) const {
+    return AtLevel(row.upgradeDuration, GetHotelInstallationLevel(row.id));
+}
+
+void UpgradeCompontents::UpdateMinTimeExpress() {
+    minTimeExpressId_ = kNone;
+    for (const HotelInstallationConf* row : GetUpgradeInstallationConf(LevelCompontents::Instance().CurChapter())) {
+        if (!IsDelivering(row->id)) {
+            continue;
+        }
+        const double seconds = SecondsLeft(row->id);
+        if (minTimeExpressId_ == kNone || seconds < SecondsUntil(latestUpTime_)) {
+            minTimeExpressId_ = row->id;
+            latestUpTime_ = GetArrivalTime(row->id);
+        }
+        // It stays the first arrival, so that the hub's countdown runs out and shows it.
+        if (seconds <= 0) {
+            ChangeLv(row->id);
+        }
+    }
+}
+
+float UpgradeCompontents::GetMiniOverTime() const {
+    return static_cast<float>(SecondsUntil(latestUpTime_));
+}
+
+int UpgradeCompontents::GetAccelerateUpCost(const HotelInstallationConf& row) const {
+    const auto seconds = static_cast<std::int64_t>(std::max(SecondsLeft(row.id), 0.0));
+    const auto steps = static_cast<int>((seconds + kSecondsPerPriceStep - 1) / kSecondsPerPriceStep);
+    return steps * GlobalConfMgr::Instance().GetSpeedUpCost();
+}
+
+void UpgradeCompontents::AccelerateUp(const HotelInstallationConf& row) {
+    const int cost = GetAccelerateUpCost(row);
+    if (cost <= 0) {
+        return;
+    }
+    if (!ItemComponent::Instance().GotEnoug(cost)) {
+        OfferStore();
+        return;
+    }
+    ItemComponent::Instance().SubItem(ItemId::Diamond, cost);
+    ChangeLv(row.id);
+    UpdateMinTimeExpress();
+    DataCollectMgr::Instance().CollectResourceCost(ItemId::Diamond, cost, "立即到货",
+                                                   fmt::format("立即到货_{}", row.name));
+}
+
+void UpgradeCompontents::ShortenExpressTime(int id) {
+    if (!IsDelivering(id)) {
+        return;
+    }
+    const double seconds = SecondsLeft(id);
+    if (seconds <= GlobalConfMgr::Instance().GetExpressShortenTime() * kSecondsPerMinute) {
+        ChangeLv(id);
+    } else {
+        SetSecondsLeft(id, seconds / 2);
+    }
+    UpdateMinTimeExpress();
+}
+
+void UpgradeCompontents::UpdateAllUpLvTime() {
+    const LevelCompontents& progress = LevelCompontents::Instance();
+    for (const auto& [hotel, level] : progress.GetAllChapterProgress()) {
+        if (!progress.IsUnlockChapter(hotel)) {
+            continue;
+        }
+        for (const HotelInstallationConf* row : GetUpgradeInstallationConf(hotel)) {
+            if (IsDelivering(row->id)) {
+                ApplyPrivileges(*row);
+            }
+        }
+    }
+}
+
+void UpgradeCompontents::ApplyPrivileges(const HotelInstallationConf& row) {
+    const ItemComponent& inventory = ItemComponent::Instance();
+    const bool instant = inventory.GetItemNum(ItemId::InstantDelivery) > 0;
+    if (!instant && inventory.GetItemNum(ItemId::FastDelivery) <= 0) {
+        return;
+    }
+    const double seconds = SecondsLeft(row.id) - DeliverySeconds(row) / 2.0;
+    if (instant || seconds <= 0) {
+        ChangeLv(row.id);
+    } else {
+        SetSecondsLeft(row.id, seconds);
+    }
+}
+
+void UpgradeCompontents::CheckOpenExpressWin() {
+    if (!upOverList.empty()) {
+    }
+}
+
+void UpgradeCompontents::OpenExpressWinFormMain() {
+    UpdateMinTimeExpress();
+    CheckOpenExpressWin();
+}
+
+}  // namespace bellhop

@@ -1,0 +1,192 @@
+#include "level/progress/LevelCompontents.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "framework/save/DataUtils.h"
+#include "framework/tables/GlobalConfMgr.h"
+#include "framework/time/TimeUtils.h"
+#include "level/config/HotelConfigHepler.h"
+#include "level/config/HotelsConf.h"
+#include "level/inventory/ItemComponent.h"
+#include "platform/analytics/DataCollectMgr.h"
+
+namespace bellhop {
+namespace {
+
+/// The tutorial shows the double-gold offer here, so this level always makes it.
+constexpr int kDoubleGoldLessonLevel = 11103;
+
+/// The chance of an offer for a small sum is given in parts of this.
+constexpr int kDoubleGoldChanceScale = 10000;
+
+void ResetDailyDoubleGoldOffers() {
+    const auto lastVideo = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::TodayLookAdGetDoubleTime));
+    if (!lastVideo || !TimeUtils::IsToday(*lastVideo)) {
+        DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, 0);
+    }
+}
+
+}  // namespace
+
+void LevelCompontents::Init() {
+    profits.Init();
+    ResetDailyDoubleGoldOffers();
+    reliveCf_ = ReliveDataConfig::ParseAll(GlobalConfMgr::Instance().GetReLiveAdd());
+    reliveCf_.resize(2);
+}
+
+void LevelCompontents::InitData() {
+    int furthest = HotelIds::FirstLevel;
+    const HotelsConf* previous = nullptr;
+    for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
+        const int progress = GetChapterProgress(hotel.id);
+        furthest = std::max(furthest, progress);
+        if (previous && progress == 0 && furthest > previous->requirement) {
+            SaveChapterProgress(hotel.id, HotelIds::MainLevel(hotel.id, 1));
+        }
+        previous = &hotel;
+    }
+    SetMainLevel(furthest);
+    ChangeCurChapterId(HotelIds::HotelOf(furthest));
+    LoadSpurProgress();
+}
+
+int LevelCompontents::GetChapterProgress(int hotel) const {
+    return DataUtils::GetIntDataWithParam(PlayerPrefsKey::CHAPTERPROGRESS, hotel, 0);
+}
+
+std::map<int, int> LevelCompontents::GetAllChapterProgress() const {
+    std::map<int, int> progress;
+    for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
+        progress[hotel.id] = GetChapterProgress(hotel.id);
+    }
+    return progress;
+}
+
+bool LevelCompontents::IsUnlockChapter(int hotel) const {
+    return hotel == HotelIds::FirstHotel || GetChapterProgress(hotel) != 0;
+}
+
+bool LevelCompontents::IsUnlockLevel(int level) const {
+    return GetChapterProgress(HotelIds::HotelOf(level)) >= level;
+}
+
+bool LevelCompontents::HotelHasComplate(int level) const {
+    return !HotelConfigHepler::Instance().HasLevel(level == 0 ? curLevel_ : level);
+}
+
+bool LevelCompontents::TargetIsUnLock(TargetTpye target) const {
+    return curLevel_ >= GlobalConfMgr::Instance().GetTargetUnlockLevel(static_cast<int>(target));
+}
+
+const std::vector<int>& LevelCompontents::GetLevelVictoryRewards() const {
+    return HotelConfigHepler::Instance().CurHotel().reward;
+}
+
+std::string LevelCompontents::GetLevelResPath() const {
+    return fmt::format("Assets/Prefabs/Scenes/Level_{0}/Level_{0}.prefab", curChapter_);
+}
+
+int LevelCompontents::GetLevelFailNum() const {
+    return DataUtils::GetIntDataWithParam(PlayerPrefsKey::LevelFailNum, curChapter_, 0);
+}
+
+void LevelCompontents::SaveLevelFailNum(int num) {
+    const int losses = num > 0 ? GetLevelFailNum() + num : 0;
+    DataUtils::SaveData(PlayerPrefsKey::LevelFailNum, curChapter_, losses);
+    DataUtils::SaveData(PlayerPrefsKey::LastFightResult, losses);
+}
+
+bool LevelCompontents::HasDoubleGold(int gold, int level) {
+    if (level == kDoubleGoldLessonLevel) {
+        return true;
+    }
+    GlobalConfMgr& global = GlobalConfMgr::Instance();
+    const std::vector<int>& rule = global.GetFightDoubleGoldCondition();
+    if (global.CheckNoDoubleGoldLevel(level)) {
+        return false;
+    }
+    const int largeSum = rule[0];
+    const int offersPerDay = rule[1];
+    const int smallSumChance = rule[2];
+    if (gold < largeSum) {
+        return Random::Range(0, kDoubleGoldChanceScale) <= smallSumChance;
+    }
+    const int offers = DataUtils::GetIntData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, 0);
+    if (offers >= offersPerDay) {
+        return false;
+    }
+    DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, offers + 1);
+    return true;
+}
+
+const ReliveDataConfig& LevelCompontents::ReliveCf(FailCondition reason) const {
+    return reliveCf_[IsConditionFailure(reason) ? 1 : 0];
+}
+
+bool LevelCompontents::TryStartLevel() {
+    const ItemComponent& inventory = ItemComponent::Instance();
+    if (inventory.Energy() <= 0 && !inventory.UnlimitedEnergyMode()) {
+        return false;
+    }
+    return !HotelHasComplate();
+}
+
+void LevelCompontents::StartFight() {
+    SetCurLevel(curLevel_);
+    ResetCounters();
+    DataCollectMgr::Instance().CollectLevelData(LevelReport::Start, 0);
+    if (isSpurLevel_) {
+        StartSpurAttempt();
+    }
+}
+
+void LevelCompontents::OnVictory() {
+    isVictory = true;
+    if (isSpurLevel_) {
+        OnSpurVictory();
+    } else {
+        OnMainVictory();
+    }
+}
+
+void LevelCompontents::OnMainVictory() {
+    const int won = curLevel_;
+    SaveLevelFailNum(0);
+    SetMainLevel(won + 1);
+    SaveChapterProgress(curChapter_, curLevel_);
+    if (won == HotelConfigHepler::Instance().CurHotel().requirement) {
+        OpenNextHotel();
+        AdvanceFinishedSpurRoad();
+    }
+}
+
+void LevelCompontents::OpenNextHotel() {
+    const int next = curChapter_ + 1;
+    const int firstLevel = HotelIds::MainLevel(next, 1);
+    if (HotelConfigHepler::Instance().HasHotel(next) && GetChapterProgress(next) <= firstLevel) {
+        SaveChapterProgress(next, firstLevel);
+    }
+}
+
+void LevelCompontents::SetCurLevel(int level) {
+    curLevel_ = level;
+    curConf = HotelConfigHepler::Instance().GetLevelConf(level);
+}
+
+void LevelCompontents::SetMainLevel(int level) {
+    SetCurLevel(level);
+    curMainLevel_ = level;
+    curMaxLevel_ = std::max(curMaxLevel_, level);
+    DataCollectMgr::Instance().UpdateSuperProperties(SuperProperty::StageId);
+    DataCollectMgr::Instance().SetUserProperties({{"max_stage", curMaxLevel_}});
+}
+
+void LevelCompontents::SaveChapterProgress(int hotel, int level) {
+    DataUtils::SaveData(PlayerPrefsKey::CHAPTERPROGRESS, hotel, level);
+}
+
+}  // namespace bellhop

@@ -1,0 +1,117 @@
+// The spur road: side levels that run on from hotel to hotel, in groups of five.
+
+#include <algorithm>
+
+#include "framework/save/DataUtils.h"
+#include "hub/feature/FunctionOpenCompontents.h"
+#include "level/config/HotelConfigHepler.h"
+#include "level/config/HotelsConf.h"
+#include "level/progress/LevelCompontents.h"
+#include "platform/analytics/DataCollectMgr.h"
+
+namespace bellhop {
+
+bool LevelCompontents::IsUnlockSpurLevel(int hotel) const {
+    const int progress = GetChapterProgress(hotel);
+    const HotelsConf* row = progress > 0 ? HotelsConfMgr::Instance().GetModel(hotel) : nullptr;
+    return row && progress > row->requirement && !HotelHasComplate(HotelIds::SpurLevel(hotel, 1)) &&
+           FunctionOpenCompontents::Instance().CheckFunctiongIsOpen(FunctionOpenType::SpurLevel);
+}
+
+void LevelCompontents::UnLockSpurLevel() {
+    const int next = HotelIds::HotelOf(curSpurLevel_) + 1;
+    if (HotelHasComplate(curSpurLevel_) && IsUnlockSpurLevel(next)) {
+        SaveSpurProgress(HotelIds::SpurLevel(next, 1));
+    }
+}
+
+void LevelCompontents::AdvanceFinishedSpurRoad() {
+    const int next = HotelIds::HotelOf(curSpurLevel_) + 1;
+    const int spurHotelsUpToNext = next - HotelIds::FirstHotel + 1;
+    if (HotelHasComplate(curSpurLevel_) && next <= curChapter_ &&
+        HotelConfigHepler::Instance().GetSpurHotelCount() >= spurHotelsUpToNext) {
+        SaveSpurProgress(HotelIds::SpurLevel(next, 1));
+    }
+}
+
+void LevelCompontents::ChangeSpurLevel(bool go) {
+    if (go) {
+        EnterSpurRoad();
+    } else {
+        LeaveSpurRoad();
+    }
+}
+
+void LevelCompontents::EnterSpurRoad() {
+    const Position previous = CurPosition();
+    isSpurLevel_ = true;
+    UnLockSpurLevel();
+
+    const int spurHotel = HotelIds::HotelOf(curSpurLevel_);
+    if (spurHotel == curChapter_) {
+        SetCurLevel(curSpurLevel_);
+        DataCollectMgr::Instance().CollectWin(WinStatus::SelfOpen, "SpurLevelWin");
+    } else {
+        SwitchHotel(spurHotel, /*spur=*/true, /*go=*/true, previous);
+    }
+}
+
+void LevelCompontents::LeaveSpurRoad() {
+    const Position previous = CurPosition();
+    isSpurLevel_ = false;
+
+    const int mainHotel = HotelIds::HotelOf(curMainLevel_);
+    if (mainHotel == curChapter_) {
+        SetCurLevel(curMainLevel_);
+    } else {
+        SwitchHotel(mainHotel, /*spur=*/true, /*go=*/false, previous);
+    }
+    DataUtils::SaveChangedToServer();
+}
+
+void LevelCompontents::StartSpurAttempt() {
+    spurLevelBack = false;
+    // The saved road steps back while the attempt runs, so that closing the game is no way to avoid a loss.
+    if (!HotelIds::OpensSpurGroup(curLevel_)) {
+        SaveSpurProgress(curLevel_ - 1);
+    }
+}
+
+void LevelCompontents::OnSpurVictory() {
+    canRecevedSpurReward = HotelIds::ClosesSpurGroup(curLevel_);
+    SetCurLevel(curLevel_ + 1);
+    SaveSpurProgress(curLevel_);
+}
+
+void LevelCompontents::OnSpureLevelFail() {
+    if (!HotelIds::OpensSpurGroup(curLevel_) && !spurLevelBack) {
+        SetCurLevel(curLevel_ - 1);
+    }
+    SaveSpurProgress(curLevel_);
+}
+
+void LevelCompontents::OnSpureLevelVictoryEixt() {
+    const int next = curChapter_ + 1;
+    if (isVictory && HotelHasComplate(curSpurLevel_) && IsUnlockSpurLevel(next)) {
+        SetCurLevel(HotelIds::SpurLevel(next, 1));
+        SaveSpurProgress(curLevel_);
+    }
+}
+
+void LevelCompontents::LoadSpurProgress() {
+    SetCurSpurlevel(std::max(DataUtils::GetIntData(PlayerPrefsKey::SpurLevel, 0), HotelIds::FirstSpurLevel));
+    UnLockSpurLevel();
+}
+
+void LevelCompontents::SetCurSpurlevel(int level) {
+    curSpurLevel_ = level;
+    DataCollectMgr::Instance().UpdateSuperProperties(SuperProperty::SpurStageId);
+    DataCollectMgr::Instance().SetUserProperties({{"bl_max_stage", level}});
+}
+
+void LevelCompontents::SaveSpurProgress(int level) {
+    SetCurSpurlevel(level);
+    DataUtils::SaveData(PlayerPrefsKey::SpurLevel, level);
+}
+
+}  // namespace bellhop
