@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/net/HttpTransport.h"
+#include "standin/backend/Backend.h"
+
+namespace bellhop {
+
+/// Answers requests that have no base address from a Backend in this process, and passes all others on. A server
+/// that is set and fails is therefore never replaced by the local one.
+class LocalTransport : public HttpTransport {
+public:
+    /// The backend's file is opened by the first request that needs it.
+    LocalTransport(std::filesystem::path file, Backend::Keys keys, std::unique_ptr<HttpTransport> remote);
+
+    void Send(HttpRequest request, HttpReply reply) override;
+    void Update() override;
+    void Drain() override;
+
+private:
+    HttpResponse Answer(const HttpRequest& request);
+
+    std::filesystem::path file_;
+    Backend::Keys keys_;
+    std::optional<Backend> backend_;
+    std::unique_ptr<HttpTransport> remote_;
+    std::vector<std::pair<HttpRequest, HttpReply>> waiting_;
+};
+
+}  // namespace bellhop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Database.h"
+
+namespace bellhop {
+
+/// What the stand-in host remembers of a device. It is kept apart from the game's save, as a phone would keep it.
+class HostStore {
+public:
+    struct Account {
+        std::string id;
+        bool bound = false;
+        bool verified = false;
+    };
+
+    /// An order that has been paid and that the game has not reported as delivered.
+    struct Order {
+        std::string id;
+        std::string productId;
+    };
+
+    /// A new store begins with an unbound account whose id follows from `deviceId`. Throws StorageError.
+    HostStore(const std::filesystem::path& file, const std::string& deviceId);
+
+    const Account& CurrentAccount() const { return account_; }
+    void Save(Account account);
+
+    void AddOrder(const Order& order);
+    void FinishOrder(const std::string& orderId);
+
+    /// The oldest first.
+    std::vector<Order> UnfinishedOrders();
+
+private:
+    Database database_;
+    Account account_;
+};
+
+}  // namespace bellhop
