@@ -1,0 +1,163 @@
+#include "engine/storage/Preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace bellhop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string BytesOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST(Preferences, ValuesKeepTheirKindAndBytesAcrossRuns) {
+    const ScratchFolder folder;
+    const std::filesystem::path profile = folder.Path() / "not/there/yet";
+    const std::string hostile("'); DROP TABLE preferences; --\0铃", 34);
+    Random random(1);
+    std::string device;
+    {
+        Preferences first(profile);
+        device = Preferences::DeviceId();
+        Preferences::SetInt("wiped", 1);
+        Preferences::Commit();
+        Preferences::DeleteAll();
+        Preferences::SetInt("gold", -5);
+        Preferences::SetString("digits", "007");
+        Preferences::SetString("empty", "");
+        Preferences::SetString(hostile, hostile);
+        Preferences::SetInt("deleted", 1);
+        Preferences::Commit();
+        Preferences::DeleteKey("deleted");
+    }
+    Preferences second(profile);
+    EXPECT_EQ(Preferences::GetInt("gold"), -5);
+    EXPECT_EQ(Preferences::GetString("digits"), "007");
+    EXPECT_EQ(Preferences::GetInt("digits", 3), 3);
+    EXPECT_EQ(Preferences::GetString("empty", "missing"), "");
+    EXPECT_EQ(Preferences::GetString(hostile), hostile);
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+    EXPECT_FALSE(Preferences::HasKey("wiped"));
+    EXPECT_EQ(Preferences::DeviceId(), device);
+}
+
+TEST(Preferences, ASecondGameOnTheProfileIsRefused) {
+    const ScratchFolder profile;
+    Preferences first(profile.Path());
+    EXPECT_THAT([&] { Preferences second(profile.Path()); }, testing::ThrowsMessage<StorageError>(HasSubstr("in use")));
+    EXPECT_EQ(&Preferences::Get(), &first);
+}
+
+TEST(Preferences, ADamagedFileIsReportedAndKeptAsItWas) {
+    const ScratchFolder profile;
+    { Preferences fresh(profile.Path()); }
+    std::string badPage = BytesOf(profile.Path() / "preferences.db");
+    badPage.replace(4096, 64, 64, '\x7F');
+
+    int count = 0;
+    for (const std::string& damaged : {badPage, std::string(2000, 'x')}) {
+        profile.Write("preferences.db", damaged);
+        const std::string kept = "preferences.db.damaged-" + std::to_string(++count);
+        const LogCapture log;
+        Preferences preferences(profile.Path());
+        Preferences::SetInt("gold", 1);
+        EXPECT_TRUE(Preferences::Commit());
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(kept)));
+        EXPECT_EQ(BytesOf(profile.Path() / kept), damaged);
+    }
+}
+
+TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    {
+        Preferences preferences(profile.Path());
+        Preferences::SetInt("gold", 7);
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit fullDisk{1, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        const bool saved = Preferences::Commit() || Preferences::Commit();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(Preferences::Commit());
+    }
+    Preferences reopened(profile.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 7);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
+constexpr int kKeysPerFrame = 20;
+
+/// Writes the frame's number under many keys, over several pages, and tells the pipe of each commit.
+[[noreturn]] void WriteFramesForEver(const std::filesystem::path& profile, int pipe) try {
+    Preferences preferences(profile);
+    for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+        Preferences::SetInt("frame", frame);
+        for (int key = 0; key < kKeysPerFrame; ++key) {
+            Preferences::SetString(std::to_string(key), std::to_string(frame) + std::string(500, ' '));
+        }
+        if (!Preferences::Commit() || write(pipe, &frame, sizeof(frame)) < 0) {
+            _exit(1);
+        }
+    }
+} catch (...) {
+    _exit(1);
+}
+
+TEST(Preferences, AKilledGameKeepsWholeFramesAndAllThatWasCommitted) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    Random random(1);
+    for (int round = 0; round < 30; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WriteFramesForEver(profile.Path(), ends[1]);
+        }
+        close(ends[1]);
+
+        // Every third child may die while it is still opening the profile.
+        int committed = 0;
+        if (round % 3 != 2) {
+            EXPECT_GT(read(ends[0], &committed, sizeof(committed)), 0);
+        }
+        usleep(Random::Range(0, 8000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        while (read(ends[0], &committed, sizeof(committed)) > 0) {
+        }
+        close(ends[0]);
+
+        Preferences restarted(profile.Path());
+        const int frame = Preferences::GetInt("frame");
+        EXPECT_GE(frame, committed);
+        for (int key = 0; key < kKeysPerFrame; ++key) {
+            ASSERT_EQ(std::stoi(Preferences::GetString(std::to_string(key))), frame);
+        }
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace bellhop

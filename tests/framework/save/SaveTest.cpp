@@ -1,0 +1,92 @@
+#include "framework/save/DataUtils.h"
+#include "framework/save/PlayerBaseData.h"
+#include "framework/time/TimeUtils.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace bellhop {
+namespace {
+
+namespace Key = PlayerPrefsKey;
+
+using SaveTest = FrameworkTest;
+
+TEST_F(SaveTest, EveryPerIdKeyLeadsBackToItsOwnCatalogueEntry) {
+    EXPECT_EQ(Key::GetDataKeyDic().size(), 99);
+    EXPECT_EQ(std::ranges::count(Key::GetDataKeyDic(), true, &DataKey::saveServer), 70);
+    for (const DataKey& entry : Key::GetDataKeyDic()) {
+        const std::string stored = Key::FormatSaveDataKey(entry.key, "11_11101");
+        EXPECT_FALSE(Key::HasKey(stored));
+        EXPECT_EQ(Key::GetDataKey(Key::GetDefKey(stored)), &entry);
+    }
+}
+
+TEST_F(SaveTest, ValuesAreStoredAsTheirKeyDeclares) {
+    DataUtils::SaveData(Key::UpgradeItemLevel, 3, "12");
+    DataUtils::SaveData(Key::HeadHold, 3, 1);
+    DataUtils::SaveData(Key::UpgradeItemLevel, 3, "twelve");
+    EXPECT_EQ(Preferences::GetInt("upgradeitemlevel_3"), 12);
+    EXPECT_EQ(Preferences::GetString("headhold_3"), "1");
+    EXPECT_EQ(DataUtils::GetIntDataWithParam(Key::UpgradeItemLevel, 4, 1), 1);
+    EXPECT_EQ(log.TakeErrors().size(), 1);
+}
+
+TEST_F(SaveTest, OnlySyncedWritesDuringPlayStampTheChangeTime) {
+    const auto stamp = [] { return DataUtils::GetStringData(DataUtils::dataSaveTimeKey); };
+    DataUtils::SaveData(Key::LastOfflineTime, "20200101000000");
+    EXPECT_EQ(stamp(), "");
+
+    std::string seenByModels;
+    DataUtils::SetModelLoader({kUnowned, [&] { seenByModels = DataUtils::GetStringData(Key::LastOfflineTime); }});
+    DataUtils::InitCompontentsData();
+    EXPECT_EQ(seenByModels, "20200101000000");
+    EXPECT_EQ(DataUtils::GetStringData(Key::LastOfflineTime), "20260305120000");
+
+    const std::int64_t start = TimeUtils::GetCurTimeStamp();
+    Frame(10);
+    DataUtils::SaveData(Key::RoleHead, 2);
+    DataUtils::LocalSaveIntData("gold", 2);
+    EXPECT_EQ(stamp(), std::to_string(start));
+    DataUtils::SaveData(Key::CommonItem, 1, 2);
+    EXPECT_EQ(stamp(), std::to_string(start + 10));
+
+    DataUtils::DeleteAll();
+    DataUtils::SaveData(Key::GOLD, 1);
+    EXPECT_EQ(stamp(), "");
+}
+
+TEST_F(SaveTest, APlatformNameCannotInjectKeysAndNeverReplacesASavedOne) {
+    PlayerBaseData& player = PlayerBaseData::Instance();
+    player.OnLogined({.userId = "u1", .userName = "小|gold;9"});
+    EXPECT_EQ(DataUtils::GetStringData(Key::RoleName), "小gold9");
+    player.OnLogined({.userId = "u2", .userName = "other"});
+    EXPECT_EQ(player.Name(), "小gold9");
+    EXPECT_EQ(player.RoleId(), "u2");
+
+    DataUtils::DeleteAll();
+    player.OnLogined({.userId = "u1", .userName = "|;"});
+    EXPECT_THAT(player.Name(), testing::MatchesRegex("BOSS_[0-9]{11,12}"));
+}
+
+TEST_F(SaveTest, TheStartOfPlayTakesTheMergedNameAndWritesNoAvatar) {
+    PlayerBaseData& player = PlayerBaseData::Instance();
+    player.OnLogined();
+    DataUtils::LocalSaveStringData("rolename", "云端");
+    player.InitData(1, 101);
+    EXPECT_EQ(player.Name(), "云端");
+    EXPECT_EQ(player.HeadBoxId(), 101);
+    EXPECT_FALSE(DataUtils::HasKey(Key::RoleHeadBox));
+    EXPECT_FALSE(player.RoleId().empty());
+}
+
+TEST_F(SaveTest, RenamingRefusesReservedCharactersAndTakenNames) {
+    PlayerBaseData& player = PlayerBaseData::Instance();
+    player.checkNameTaken = {kUnowned, [](std::string_view name, bool& taken) { taken = name == "Rival"; }};
+    EXPECT_TRUE(player.ChangeName("rival"));
+    for (const char* name : {"a|b", "a;b", "a_b", "a,b", "a+b", "Rival"}) {
+        EXPECT_FALSE(player.ChangeName(name)) << name;
+    }
+    EXPECT_EQ(DataUtils::GetStringData(Key::RoleName), "rival");
+}
+
+}  // namespace
+}  // namespace bellhop

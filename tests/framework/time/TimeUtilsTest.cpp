@@ -1,0 +1,79 @@
+#include "framework/time/TimeUtils.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "framework/events/EvtManager.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace bellhop {
+namespace {
+
+/// Runs in a zone eight hours ahead of universal time.
+class TimeUtilsTest : public FrameworkTest {
+protected:
+    TimeUtilsTest() {
+        if (const char* zone = std::getenv("TZ")) {
+            zone_ = zone;
+        }
+        setenv("TZ", "CST-8", 1);
+        tzset();
+    }
+    ~TimeUtilsTest() override {
+        zone_ ? setenv("TZ", zone_->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> zone_;
+};
+
+TEST_F(TimeUtilsTest, TheClockAnchorsOnceAndRunsOnRealTime) {
+    const DateTime server(2028, 2, 28, 23, 59);
+    const auto answer = [](DateTime now) { EvtManager::Instance().DispatchEvent(EvtName::OnTimeInited, {now}); };
+    Frame(100);
+    TimeUtils::Instance().InitTime({kUnowned, [&] { answer(server); }});
+    answer(DateTime(2000, 1, 1));
+    EXPECT_TRUE(TimeUtils::IsToday(server));
+
+    Frame(120);
+    EXPECT_EQ(TimeUtils::GetCurTimeForString(), "20280229000100");
+    EXPECT_EQ(TimeUtils::GetCurTimeStamp(), 1835366460);
+    EXPECT_FALSE(TimeUtils::IsToday(server));
+    EXPECT_EQ(TimeUtils::GetDay(1), DateTime(2028, 3, 1));
+    EXPECT_EQ(TimeUtils::GetDay(1).DayOfWeek(), 3);
+    EXPECT_EQ(TimeUtils::GetDifferenceOfSeconds(server.AddSeconds(1.2), server), 2);
+    EXPECT_EQ(TimeUtils::GetDifferenceOfSeconds(server, server.AddSeconds(1.2)), -1);
+}
+
+TEST_F(TimeUtilsTest, OnlyFourteenDigitsOfARealTimeAreAStoredTime) {
+    EXPECT_EQ(TimeUtils::DateTimeToString(TimeUtils::StringToDateTime("09990305070809")), "09990305070809");
+    for (const char* text : {"", "2026-03-05", "20260230000000", "20260305240000", "2026+305070809", "00000101000000"}) {
+        EXPECT_EQ(TimeUtils::StringToDateTime(text), TimeUtils::GetCurrentTime()) << text;
+    }
+}
+
+TEST_F(TimeUtilsTest, Countdowns) {
+    const std::tuple<float, const char*, const char*> cases[] = {
+        {-5, "00:00", "00:00:00"},    {0.5F, "00:00", "00:00:00"},    {59.99F, "00:59", "00:00:59"},
+        {6061, "101:01", "01:41:01"}, {86399, "1439:59", "23:59:59"}, {86400, "1440:00", "1天"},
+    };
+    for (const auto& [seconds, ms, hms] : cases) {
+        EXPECT_EQ(TimeUtils::ConvertTime(seconds, TimeUtils::MS), ms);
+        EXPECT_EQ(TimeUtils::ConvertTime(seconds), hms);
+    }
+}
+
+TEST_F(TimeUtilsTest, HttpDatesBecomeLocalTimeAndBadOnesTheDevicesTime) {
+    for (const char* text : {"Fri, 18 Dec 2026 02:45:31 GMT", "Fri, 18 Dec 2026 10:45:31 +08:00",
+                             "Thu, 17 Dec 2026 23:15:31 GMT-0330", "2026-12-18 10:45:31"}) {
+        EXPECT_EQ(TimeUtils::FormattingGMT(text).ToString(), "2026-12-18 10:45:31") << text;
+    }
+    for (const char* text : {"", "soon", "Fri, 18 Dec 2026", "Fri, 18 Dec 2026 02:45:31 XYZ"}) {
+        EXPECT_EQ(TimeUtils::FormattingGMT(text), DateTime::DeviceNow()) << text;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("时间转换错误：")));
+    }
+}
+
+}  // namespace
+}  // namespace bellhop
