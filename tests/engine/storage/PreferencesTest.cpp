@@ -1,5 +1,3 @@
-#include "engine/storage/Preferences.h"
-
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace bellhop {

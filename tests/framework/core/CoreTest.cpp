@@ -46,9 +46,8 @@ TEST_F(CoreTest, APropertyTellsEachHandlerOfEachChangeOnce) {
     property.SetValue(3);
     std::vector<std::pair<int, int>> seen;
     ZProperty<int>::ValueChangedHandler leaver{kUnowned, [&] { property.RemoveChange(leaver); }};
-    const ZProperty<int>::ValueChangedHandler watcher{kUnowned, [&](int old, int) {
-                                                          seen.emplace_back(old, property.Value());
-                                                      }};
+    const ZProperty<int>::ValueChangedHandler watcher{kUnowned,
+                                                      [&](int old, int) { seen.emplace_back(old, property.Value()); }};
     property.AddChange(leaver);
     property.AddChange(watcher, true);
     property.AddChange(watcher, true);

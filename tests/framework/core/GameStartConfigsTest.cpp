@@ -1,6 +1,5 @@
-#include "framework/core/GameStartConfigs.h"
-
 #include "engine/data/ContentError.h"
+#include "framework/core/GameStartConfigs.h"
 #include "framework/core/ZLogger.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/ScratchFolder.h"
@@ -32,7 +31,8 @@ TEST_F(GameStartConfigsTest, OnlyATestEnvironmentLogsAndAnOverrideReachesIt) {
 }
 
 TEST_F(GameStartConfigsTest, FaultsNameTheFileButNoSecret) {
-    for (const char* json : {R"({"appSecret": "hunter2)", R"({"gameId": "hunter2"})", R"({"apSecret": "hunter2"})", "[]"}) {
+    for (const char* json :
+         {R"({"appSecret": "hunter2)", R"({"gameId": "hunter2"})", R"({"apSecret": "hunter2"})", "[]"}) {
         EXPECT_THAT([&] { LoadWith(json); },
                     testing::ThrowsMessage<ContentError>(
                         testing::AllOf(testing::HasSubstr("mine.json"), testing::Not(testing::HasSubstr("hunter2")))))

@@ -1,6 +1,5 @@
-#include "framework/events/EvtManager.h"
-
 #include "framework/core/GameStartConfigs.h"
+#include "framework/events/EvtManager.h"
 #include "framework/time/DateTime.h"
 #include "tests/support/FrameworkTest.h"
 

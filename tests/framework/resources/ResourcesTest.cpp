@@ -100,7 +100,8 @@ TEST_F(ResourcesTest, TheTablesAreThereWhenStartUpHearsOfThem) {
     folder.Write("tables/string.csv", "1,铃,bell\r\n");
     assets.AddLabel("config", "A/tables/", ".csv");
     std::string text;
-    EvtManager::Instance().AddListener(EvtName::OnResInited, {kUnowned, [&] { text += StringConfMgr::GetLanguage(1); }});
+    EvtManager::Instance().AddListener(EvtName::OnResInited,
+                                       {kUnowned, [&] { text += StringConfMgr::GetLanguage(1); }});
     res.InitStartRes();
     EXPECT_EQ(text, "");
     Step(3);
@@ -128,7 +129,8 @@ TEST_F(ResourcesTest, DecorationLoadsARowAFrameAndDropsArrivalsOfAnEarlierShowin
 }
 
 TEST_F(ResourcesTest, OnlyTheSpritesOfALoadedAtlasAnswerAtOnce) {
-    folder.Write("AtlasDatas.json", R"({"datas": [{"name": "good", "sp": ["a"]}, {"name": "lost", "sp": ["a", "b"]}]})");
+    folder.Write("AtlasDatas.json",
+                 R"({"datas": [{"name": "good", "sp": ["a"]}, {"name": "lost", "sp": ["a", "b"]}]})");
     folder.Write("good", R"({"pages": [{"file": "good.png", "size": [8, 8]}],
                              "sprites": {"a": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8]}}})");
     SpriteLibrary library(folder.Path());

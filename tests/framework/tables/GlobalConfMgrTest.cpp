@@ -1,6 +1,5 @@
-#include "framework/tables/GlobalConfMgr.h"
-
 #include "framework/core/GameStartConfigs.h"
+#include "framework/tables/GlobalConfMgr.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {

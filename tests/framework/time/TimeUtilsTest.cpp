@@ -1,9 +1,8 @@
-#include "framework/time/TimeUtils.h"
-
 #include <cstdlib>
 #include <ctime>
 
 #include "framework/events/EvtManager.h"
+#include "framework/time/TimeUtils.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
@@ -48,7 +47,8 @@ TEST_F(TimeUtilsTest, TheClockAnchorsOnceAndRunsOnRealTime) {
 
 TEST_F(TimeUtilsTest, OnlyFourteenDigitsOfARealTimeAreAStoredTime) {
     EXPECT_EQ(TimeUtils::DateTimeToString(TimeUtils::StringToDateTime("09990305070809")), "09990305070809");
-    for (const char* text : {"", "2026-03-05", "20260230000000", "20260305240000", "2026+305070809", "00000101000000"}) {
+    for (const char* text :
+         {"", "2026-03-05", "20260230000000", "20260305240000", "2026+305070809", "00000101000000"}) {
         EXPECT_EQ(TimeUtils::StringToDateTime(text), TimeUtils::GetCurrentTime()) << text;
     }
 }

@@ -1,5 +1,4 @@
 #include "framework/time/TimerMgr.h"
-
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
