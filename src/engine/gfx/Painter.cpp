@@ -152,9 +152,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Stroke& stroke) {
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Stroke& stroke) {
-    // Staying inside the sprite's edge keeps the page's padding from showing as seams.
-    const int inset = std::min(sprite.texels.width, sprite.texels.height) > 2 ? 1 : 0;
-    const Rect uv = UvOf(*sprite.page, sprite.texels.Grown(-inset));
+    const Rect uv = UvOf(*sprite.page, sprite.texels);
     const Rect shown = stroke.rect.Intersection(stroke.toScreen.Inverse().Apply(clips_.back()));
     const auto tileAt = [&](Vec2 point, int axis) {
         return static_cast<int>((point[axis] - stroke.rect.min[axis]) / sprite.size[axis]);
