@@ -1,5 +1,6 @@
 #include "engine/gfx/AtlasPage.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace bellhop {
 namespace {
 
 /// Long enough for a window that has just opened to cut its grey and outlined variants from the same decoding.
-constexpr int kFramesDecodedPixelsStay = 60;
+constexpr int kFramesDecodedPixelsStay = 10;
 
 }  // namespace
 
@@ -22,7 +23,7 @@ const Bitmap& AtlasPage::Pixels() {
         return pixels_;
     }
     try {
-        pixels_ = Bitmap::LoadPng(file_);
+        pixels_ = decoding_.valid() ? decoding_.get() : Bitmap::LoadPng(file_);
         if (pixels_.Width() != Width() || pixels_.Height() != Height()) {
             throw std::runtime_error(file_.string() + " does not have the size that its atlas gives");
         }
@@ -33,8 +34,23 @@ const Bitmap& AtlasPage::Pixels() {
     return pixels_;
 }
 
+bool AtlasPage::Preload() {
+    if (IsDecoded()) {
+        return true;
+    }
+    if (!decoding_.valid()) {
+        decoding_ = std::async(std::launch::async, &Bitmap::LoadPng, file_);
+    }
+    return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AtlasPage::KeepDecoded() {
+    kept_ = true;
+    Preload();
+}
+
 void AtlasPage::DropIdlePixels() {
-    if (IsDecoded() && ++idleFrames_ > kFramesDecodedPixelsStay) {
+    if (IsDecoded() && !kept_ && ++idleFrames_ > kFramesDecodedPixelsStay) {
         pixels_ = {};
     }
 }

@@ -1,17 +1,14 @@
 #include "engine/gfx/Bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 namespace bellhop {
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kOpaque = 255;
 
@@ -50,28 +47,24 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    SurfacePtr surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str()) != 0) {
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels_.data(), 0, nullptr) != 0) {
+            return bitmap;
+        }
     }
-    if (!surface) {
-        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
-    }
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const Pixel*>(surface->pixels);
-    Bitmap bitmap;
-    bitmap.width_ = surface->w;
-    bitmap.height_ = surface->h;
-    bitmap.pixels_.assign(first, first + static_cast<std::size_t>(surface->w) * surface->h);
-    return bitmap;
+    throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), image.message));
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                                                Pitch(), SDL_PIXELFORMAT_RGBA32),
-                             SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width_),
+                    .height = static_cast<png_uint_32>(height_),
+                    .format = PNG_FORMAT_RGBA};
+    if (png_image_write_to_file(&image, file.c_str(), 0, pixels_.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), image.message));
     }
 }
 

@@ -25,6 +25,8 @@ public:
         return pixels_;
     }
 
+    bool Preload() override { return !pixels_.Empty() || page_.Preload(); }
+
 private:
     Bitmap Redraw() const {
         if (effect_ == SpriteEffect::Outline) {

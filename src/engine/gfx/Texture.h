@@ -18,6 +18,9 @@ public:
     /// The pixels, made or loaded on demand.
     virtual const Bitmap& Pixels() = 0;
 
+    /// Starts any slow work that Pixels needs in the background, and answers whether Pixels would return at once.
+    virtual bool Preload() { return true; }
+
     /// A texture that is painted on after it was first shown gets no reduced copies for drawing it small.
     virtual bool IsMutable() const { return false; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Painter.h"
@@ -113,7 +114,7 @@ float Display::PixelsPerPoint() const {
 }
 
 void Display::Present(const Painter& painter) {
-    Render(painter);
+    Render(painter, !std::exchange(presented_, true));
     if (offscreen_) {
         // Nothing else would wait for the driver to finish the frame.
         Pixel pixel;
@@ -125,7 +126,7 @@ void Display::Present(const Painter& painter) {
 }
 
 Bitmap Display::Capture(const Painter& painter) {
-    Render(painter);
+    Render(painter, true);
     const SDL_Rect area = ToSdl(PixelLetterbox().area);
     Bitmap picture(area.w, area.h);
     if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, &picture.At(0, 0), picture.Pitch()) != 0) {
@@ -137,35 +138,39 @@ Bitmap Display::Capture(const Painter& painter) {
     return picture;
 }
 
-void Display::Render(const Painter& painter) {
-    SDL_Renderer* renderer = renderer_.get();
+void Display::Render(const Painter& painter, bool waitForPages) {
     // Uploading first, because an upload waits for whatever has been drawn with that texture.
     std::vector<SDL_Texture*> textures;
     for (const Batch& batch : painter.Batches()) {
-        textures.push_back(batch.texture ? textures_->Prepare(*batch.texture) : nullptr);
+        textures.push_back(batch.texture ? textures_->Prepare(*batch.texture, waitForPages) : nullptr);
     }
 
     const Letterbox letterbox = PixelLetterbox();
     Clear(letterbox, Pixel::From(painter.background));
     for (std::size_t i = 0; i < textures.size(); ++i) {
-        const Batch& batch = painter.Batches()[i];
-        const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (textures[i]) {
-            SDL_SetTextureBlendMode(textures[i], blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, blend);
+        if (const Batch& batch = painter.Batches()[i]; textures[i] || !batch.texture) {
+            DrawBatch(batch, textures[i], letterbox);
         }
-        positions_.clear();
-        for (const Vertex& vertex : batch.vertices) {
-            positions_.push_back(letterbox.ToWindow(vertex.position));
-        }
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(renderer, textures[i], &positions_.front().x, sizeof(Vec2),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), static_cast<int>(positions_.size()), batch.indices.data(),
-                              static_cast<int>(batch.indices.size()), sizeof(int));
     }
     textures_->EndFrame();
+}
+
+void Display::DrawBatch(const Batch& batch, SDL_Texture* texture, const Letterbox& letterbox) {
+    const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    }
+    positions_.clear();
+    for (const Vertex& vertex : batch.vertices) {
+        positions_.push_back(letterbox.ToWindow(vertex.position));
+    }
+    const Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &positions_.front().x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          static_cast<int>(positions_.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
 }
 
 void Display::Clear(const Letterbox& letterbox, Pixel background) {

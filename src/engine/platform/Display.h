@@ -11,6 +11,7 @@
 #include "engine/math/Rect.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace bellhop {
@@ -18,6 +19,7 @@ namespace bellhop {
 class EventTranslator;
 class Painter;
 class TextureCache;
+struct Batch;
 struct Letterbox;
 
 /// The game's window, or a stand-in for it that needs no desktop. It shows the screen at 16:9 between black bars.
@@ -50,10 +52,10 @@ public:
     /// What a frame must be painted for.
     float PixelsPerPoint() const;
 
-    /// Shows a painted frame.
+    /// Shows a painted frame. After the first, it leaves out what needs a page that is still being decoded.
     void Present(const Painter& painter);
 
-    /// A painted frame as a picture, without the bars.
+    /// The whole of a painted frame as a picture, without the bars.
     Bitmap Capture(const Painter& painter);
 
     /// Sleeps for what is left of the frame, unless waiting for the monitor has taken that long already.
@@ -76,13 +78,15 @@ private:
     };
 
     void Open(const Options& options, bool accelerated);
-    void Render(const Painter& painter);
+    void Render(const Painter& painter, bool waitForPages);
+    void DrawBatch(const Batch& batch, SDL_Texture* texture, const Letterbox& letterbox);
     void Clear(const Letterbox& letterbox, Pixel background);
     Letterbox PixelLetterbox() const;
     Letterbox WindowLetterbox() const;
 
     Video video_;
     bool offscreen_;
+    bool presented_ = false;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     std::unique_ptr<TextureCache> textures_;

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
-#include "engine/math/Vec2.h"
 
 namespace bellhop {
 namespace {
@@ -16,6 +16,9 @@ namespace {
 constexpr std::int64_t kTextureBudget = 64 << 20;
 /// What was drawn within this many frames stays whatever the budget, so that a blinking sprite is not loaded anew.
 constexpr std::int64_t kFramesAlwaysKept = 180;
+
+/// In texels. Only one texture above this is uploaded in a frame.
+constexpr int kLargeTexture = 1 << 20;
 
 /// Down to a quarter of the size; smaller copies would mix neighbours on a page.
 constexpr int kMipmapLevels = 2;
@@ -29,8 +32,14 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
     openGl_ = SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-SDL_Texture* TextureCache::Prepare(Texture& texture) {
+SDL_Texture* TextureCache::Prepare(Texture& texture, bool wait) {
     Copy& copy = copies_[&texture];
+    if (!copy.source.Alive() && !texture.IsMutable() && !wait) {
+        const bool large = texture.Width() * texture.Height() > kLargeTexture;
+        if (!texture.Preload() || (large && std::exchange(lastPageUpload_, frame_) == frame_)) {
+            return nullptr;
+        }
+    }
     const PixelRect changes = texture.TakeChanges();
     if (!copy.source.Alive()) {
         copy = Upload(texture);
@@ -61,43 +70,50 @@ void TextureCache::EndFrame() {
 
 TextureCache::Copy TextureCache::Upload(Texture& texture) {
     const Bitmap& pixels = texture.Pixels();
-    SDL_Texture* native = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            pixels.Width(), pixels.Height());
-    if (native) {
-        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(native, nullptr, &pixels.At(0, 0), pixels.Pitch());
-        if (openGl_ && !texture.IsMutable()) {
-            AddMipmaps(*native, pixels);
+    SDL_Texture* native = openGl_ && !texture.IsMutable() ? CreateWithMipmaps(pixels) : nullptr;
+    if (!native) {
+        native = Create(pixels.Width(), pixels.Height());
+        if (SDL_UpdateTexture(native, nullptr, &pixels.At(0, 0), pixels.Pitch()) != 0) {
+            Log::Error(fmt::format("cannot make a {}x{} texture: {}", pixels.Width(), pixels.Height(), SDL_GetError()));
         }
-    } else {
-        Log::Error(fmt::format("cannot make a {}x{} texture: {}", pixels.Width(), pixels.Height(), SDL_GetError()));
     }
     return {{native, SDL_DestroyTexture}, texture.Life(), std::int64_t{pixels.Pitch()} * pixels.Height()};
 }
 
-/// SDL's renderer has no mipmaps of its own, but leaves those that are added to its OpenGL textures alone.
-void TextureCache::AddMipmaps(SDL_Texture& native, const Bitmap& pixels) {
+SDL_Texture* TextureCache::Create(int width, int height) {
+    SDL_Texture* native =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return native;
+}
+
+/// SDL's renderer has no mipmaps, so its texture gets all of its levels straight from OpenGL. It starts as one texel,
+/// which spares the driver from storing the picture twice; triangles address it in fractions, so SDL need not know.
+SDL_Texture* TextureCache::CreateWithMipmaps(const Bitmap& pixels) {
     const auto setImage = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto setParameter = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     const auto setStorage = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
-    Vec2 extent;
-    if (!setImage || !setParameter || !setStorage || SDL_GL_BindTexture(&native, &extent.x, &extent.y) != 0) {
-        return;
+    SDL_Texture* native = Create(1, 1);
+    if (!setImage || !setParameter || !setStorage || SDL_GL_BindTexture(native, nullptr, nullptr) != 0) {
+        SDL_DestroyTexture(native);
+        return nullptr;
     }
-    // Any other extent means a padded or rectangle texture, on a driver too old to be worth the trouble.
-    if (extent == Vec2{1, 1}) {
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        setStorage(GL_UNPACK_ROW_LENGTH, 0);
-        Bitmap reduced;
-        for (int level = 1; level <= kMipmapLevels; ++level) {
-            reduced = (level == 1 ? pixels : reduced).Halved();
-            setImage(GL_TEXTURE_2D, level, GL_RGBA8, reduced.Width(), reduced.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     &reduced.At(0, 0));
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setStorage(GL_UNPACK_ROW_LENGTH, 0);
+    Bitmap reduced;
+    const Bitmap* picture = &pixels;
+    for (int level = 0; level <= kMipmapLevels; ++level) {
+        if (level > 0) {
+            reduced = picture->Halved();
+            picture = &reduced;
         }
+        setImage(GL_TEXTURE_2D, level, GL_RGBA8, picture->Width(), picture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &picture->At(0, 0));
     }
-    SDL_GL_UnbindTexture(&native);
+    SDL_GL_UnbindTexture(native);
+    return native;
 }
 
 }  // namespace bellhop

@@ -19,8 +19,9 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer);
 
-    /// Uploads the texture, or what has changed of it, when needed. Null when the renderer refuses it.
-    SDL_Texture* Prepare(Texture& texture);
+    /// Uploads the texture, or what has changed of it, when needed. Null when the renderer refuses it and, unless
+    /// told to wait, while getting it ready would hold up the frame.
+    SDL_Texture* Prepare(Texture& texture, bool wait);
 
     /// Frees the copies of textures that are gone, and beyond a budget those that have been unused for longest.
     void EndFrame();
@@ -34,12 +35,14 @@ private:
     };
 
     Copy Upload(Texture& texture);
-    void AddMipmaps(SDL_Texture& native, const Bitmap& pixels);
+    SDL_Texture* Create(int width, int height);
+    SDL_Texture* CreateWithMipmaps(const Bitmap& pixels);
 
     SDL_Renderer& renderer_;
     bool openGl_ = false;
     std::unordered_map<const Texture*, Copy> copies_;
     std::int64_t frame_ = 0;
+    std::int64_t lastPageUpload_ = -1;
 };
 
 }  // namespace bellhop
