@@ -14,8 +14,20 @@
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/TextureCache.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace bellhop {
 namespace {
+
+/// The system's drivers never free some of what they allocate as they start. They are unloaded before the leak checker
+/// looks, so it cannot be told to ignore them by name.
+#ifdef __SANITIZE_ADDRESS__
+using DriverStartUp = __lsan::ScopedDisabler;
+#else
+struct DriverStartUp {};
+#endif
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
@@ -43,6 +55,7 @@ Display::Video::Video(bool offscreen) {
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     }
+    [[maybe_unused]] const DriverStartUp startUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
     }
@@ -73,6 +86,7 @@ Display::Display(const Options& options)
 Display::~Display() = default;
 
 void Display::Open(const Options& options, bool accelerated) {
+    [[maybe_unused]] const DriverStartUp startUp;
     const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (accelerated ? SDL_WINDOW_OPENGL : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
