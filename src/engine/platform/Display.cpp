@@ -103,6 +103,11 @@ void Display::Open(const Options& options, bool accelerated) {
     const Uint32 kind = accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
     const Uint32 pacing = options.vsync && !offscreen_ ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, kind | pacing));
+    if (renderer_) {
+        // A driver finishes starting with the first thing that it draws.
+        SDL_RenderFillRect(renderer_.get(), nullptr);
+        SDL_RenderFlush(renderer_.get());
+    }
 }
 
 std::vector<InputEvent> Display::PollEvents() {
