@@ -16,6 +16,9 @@
 namespace bellhop {
 namespace {
 
+/// The first group of every frame.
+constexpr std::size_t kWorldGroup = 0;
+
 template <class T>
 const T* LiveOn(const Node& node) {
     const T* component = node.Get<T>();
@@ -74,7 +77,7 @@ void SceneRenderer::Collect(const Node& node, Surroundings surroundings, std::si
     }
     if (const SortingGroup* sorting = LiveOn<SortingGroup>(node)) {
         const std::size_t inner = NewGroup();
-        groups_[group].push_back({sorting->order, nullptr, inner});
+        groups_[sorting->atRoot ? kWorldGroup : group].push_back({sorting->order, nullptr, inner});
         group = inner;
     }
 
