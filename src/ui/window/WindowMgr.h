@@ -34,6 +34,9 @@ public:
     /// Releases the window a moment from now, unless it has been shown again by then.
     void DisposWin(std::string_view winName);
 
+    /// The window of that name, created and set loading if need be, but not shown.
+    WindowBase* FindOrCreate(std::string_view winName);
+
     /// The window if it exists at present, or null; this never creates one.
     template <class T = WindowBase>
     T* GetWindow(std::string_view winName) const {
@@ -72,7 +75,6 @@ private:
     friend class WindowBase;
 
     WindowBase* Find(std::string_view winName) const;
-    WindowBase* FindOrCreate(std::string_view winName);
     void Discard(WindowBase& window);
 
     std::map<std::string, std::unique_ptr<WindowBase> (*)(), std::less<>> factories_;

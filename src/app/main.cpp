@@ -1,0 +1,41 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <exception>
+#include <random>
+
+#include "app/Game.h"
+#include "app/Version.h"
+#include "engine/core/Log.h"
+#include "engine/loop/DesktopLoop.h"
+#include "engine/platform/Display.h"
+
+int main(int argc, char** argv) try {
+    using namespace bellhop;
+
+    GameOptions options;
+    options.engine.profile = Preferences::DefaultProfile();
+    options.engine.seed = std::random_device()();
+    options.engine.unixTime = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    options.engine.audio = Audio::Output::Device;
+    Display::Options window{.title = "铃铛酒店"};
+
+    CLI::App app("Bellhop, a hotel time-management game");
+    app.set_version_flag("--version", std::string(GameVersion()));
+    app.add_option("--profile", options.engine.profile, "The folder of the save")->capture_default_str();
+    app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")
+        ->check(CLI::ExistingFile);
+    app.add_option("--width", window.width, "The window's width")->check(CLI::Range(320, 16384));
+    app.add_option("--height", window.height, "The window's height")->check(CLI::Range(180, 16384));
+    app.add_option("--seed", options.engine.seed, "The seed of everything left to chance");
+    CLI11_PARSE(app, argc, argv);
+
+    Display display(window);
+    Game game(options);
+    // A missing font is better reported now than in the middle of a frame.
+    Fonts::Get().Face(true);
+    RunOnDesktop(game.engine(), display);
+    return 0;
+} catch (const std::exception& error) {
+    bellhop::Log::Error(error.what());
+    return 1;
+}

@@ -1,0 +1,13 @@
+#include "app/tables/Types.h"
+#include "engine/prefab/ComponentTypes.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+
+void AddLiveOpsTypes([[maybe_unused]] ComponentTypes& components, [[maybe_unused]] WindowMgr& windows) {
+    // Components
+
+    // Windows
+}
+
+}  // namespace bellhop

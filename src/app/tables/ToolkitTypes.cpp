@@ -1,0 +1,52 @@
+#include "app/tables/Types.h"
+#include "engine/prefab/ComponentTypes.h"
+#include "framework/core/GamePlay.h"
+#include "framework/presentation/ClipEventAttach.h"
+#include "framework/presentation/SpineAniHandle.h"
+#include "ui/popups/AlertTipPopUp.h"
+#include "ui/popups/DesTip.h"
+#include "ui/popups/LoadingWin.h"
+#include "ui/popups/NetConectWin.h"
+#include "ui/popups/SurePopWin.h"
+#include "ui/scroll/ZScrollView.h"
+#include "ui/widgets/AutoSizeImage.h"
+#include "ui/widgets/Empty4Raycast.h"
+#include "ui/widgets/IntervalButton.h"
+#include "ui/widgets/JumpingNumberTextComponent.h"
+#include "ui/widgets/LinkImageText.h"
+#include "ui/widgets/PrefabLanguage.h"
+#include "ui/widgets/ZButton.h"
+#include "ui/widgets/ZClickBox.h"
+#include "ui/widgets/ZHorizontalLayoutGroup.h"
+#include "ui/window/WinPopAni.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+
+void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
+    // Components
+    components.Add<AlertTipPopUp>("AlertTipPopUp");
+    components.Add<AutoSizeImage>("AutoSizeImage");
+    components.Add<ClipEventAttach>("ClipEventAttach");
+    components.Add<DesTip>("DesTip");
+    components.Add<Empty4Raycast>("Empty4Raycast");
+    components.Add<GamePlay>("GamePlay");
+    components.Add<IntervalButton>("IntervalButton");
+    components.Add<JumpingNumberTextComponent>("JumpingNumberTextComponent");
+    components.Add<LinkImageText>("LinkImageText");
+    components.Add<LoadingWin>("LoadingWin");
+    components.Add<PrefabLanguage>("PrefabLanguage");
+    components.Add<SpineAniHandle>("SpineAniHandle");
+    components.Add<WinPopAni>("WinPopAni");
+    components.Add<ZButton>("ZButton");
+    components.Add<ZClickBox>("ZClickBox");
+    components.Add<ZHorizontalLayoutGroup>("ZHorizontalLayoutGroup");
+    components.Add<ZScrollCell>("ZScrollCell");
+    components.Add<ZScrollView>("ZScrollView");
+
+    // Windows
+    windows.Register<NetConectWin>(WinName::NetConect);
+    windows.Register<SurePopWin>(WinName::SurePop);
+}
+
+}  // namespace bellhop

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bellhop {
+
+struct GameOptions;
+
+/// Connects the low classes that must reach up to the features above them. It runs once the entry object exists and
+/// before the boot screen does.
+void WireGame(const GameOptions& options);
+
+}  // namespace bellhop

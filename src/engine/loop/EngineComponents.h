@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bellhop {
+
+class ComponentTypes;
+
+/// Lets prefabs name the engine's own components.
+void AddEngineComponents(ComponentTypes& types);
+
+}  // namespace bellhop
