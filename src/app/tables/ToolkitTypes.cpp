@@ -1,6 +1,7 @@
 #include "app/tables/Types.h"
 #include "engine/prefab/ComponentTypes.h"
 #include "framework/core/GamePlay.h"
+#include "framework/resources/AsyncLoadObj.h"
 #include "framework/presentation/ClipEventAttach.h"
 #include "framework/presentation/SpineAniHandle.h"
 #include "ui/popups/AlertTipPopUp.h"
@@ -26,6 +27,7 @@ namespace bellhop {
 void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     // Components
     components.Add<AlertTipPopUp>("AlertTipPopUp");
+    components.Add<AsyncLoadObj>("AsyncLoadObj");
     components.Add<AutoSizeImage>("AutoSizeImage");
     components.Add<ClipEventAttach>("ClipEventAttach");
     components.Add<DesTip>("DesTip");

@@ -162,7 +162,7 @@ void InputField::Draw(const DrawContext& context) {
     const Rect caret = label_->Layout().Caret(caret_ + composition_.size());
     const Rect box = Rect::Around(labelNode.LocalRect().min + caret.Center(), {kCaretWidth, caret.Height() * 0.8F});
     const Affine toScreen = context.toScreen * node().WorldTransform().Inverse() * labelNode.WorldTransform();
-    context.painter.FillRect(toScreen, box, color.WithAlpha(color.a * context.opacity));
+    context.painter.DrawRect(toScreen, box, {color.WithAlpha(color.a * context.opacity)});
 }
 
 }  // namespace bellhop
