@@ -35,7 +35,8 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
 
     // The window manager looks for the UI root when it is first used.
     AddToScene("UIRoot");
-    for (const auto addTypes : {AddToolkitTypes, AddLevelTypes, AddHubTypes, AddPlatformTypes, AddShopTypes, AddLiveOpsTypes}) {
+    for (const auto addTypes :
+         {AddToolkitTypes, AddLevelTypes, AddHubTypes, AddPlatformTypes, AddShopTypes, AddLiveOpsTypes}) {
         addTypes(ComponentTypes::Get(), WindowMgr::Instance());
     }
     AddToScene("GamePlay");

@@ -15,7 +15,8 @@ int main(int argc, char** argv) try {
     GameOptions options;
     options.engine.profile = Preferences::DefaultProfile();
     options.engine.seed = std::random_device()();
-    options.engine.unixTime = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    options.engine.unixTime =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     options.engine.audio = Audio::Output::Device;
     Display::Options window{.title = "铃铛酒店"};
 

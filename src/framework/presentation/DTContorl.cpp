@@ -43,7 +43,8 @@ Tween DTContorl::DoToValue(float start, float end, float duration, Callback<floa
 
 Tween DTContorl::DoToValue(int start, int end, float duration, const Callback<int>& changeBack, Action endback) {
     const auto round = [changeBack](float value) { changeBack(static_cast<int>(std::lround(value))); };
-    return DoToValue(static_cast<float>(start), static_cast<float>(end), duration, {kUnowned, round}, std::move(endback));
+    return DoToValue(static_cast<float>(start), static_cast<float>(end), duration, {kUnowned, round},
+                     std::move(endback));
 }
 
 Tween DTContorl::GetTweener(const Node& node) {
