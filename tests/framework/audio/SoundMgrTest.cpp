@@ -1,7 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Toggle.h"
 #include "engine/scene/Scene.h"
+#include "framework/audio/PlayAudioClips.h"
 #include "framework/audio/SoundConf.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/save/DataUtils.h"
@@ -171,6 +174,22 @@ TEST_F(SoundMgrTest, ARampDoesNotReachTheNextSoundOnItsChannel) {
     ASSERT_EQ(Play(kBell), channel);
     Run(0.5);
     EXPECT_EQ(channel->Volume(), 1);
+}
+
+TEST_F(SoundMgrTest, AControlSoundsWhenClickedOrSwitchedOn) {
+    Node& node = scene.Root().AddChild("control");
+    Button& button = node.Add<Button>();
+    Toggle& toggle = node.Add<Toggle>();
+    node.Add<PlayAudioClips>().id = kBell;
+    scene.BeginFrame();
+    scene.Update();
+
+    button.onClick.Emit();
+    Run(0.05);
+    toggle.SetOn(true);
+    toggle.SetOn(false);
+    Run(0.05);
+    EXPECT_EQ(audio.Started().at("bell"), 2);
 }
 
 TEST_F(SoundMgrTest, TheShippedTableHasItsClipsAndVictoryEndsTheLevelMusic) {
