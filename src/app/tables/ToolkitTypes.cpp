@@ -1,5 +1,6 @@
 #include "app/tables/Types.h"
 #include "engine/prefab/ComponentTypes.h"
+#include "framework/audio/PlayAudioClips.h"
 #include "framework/core/GamePlay.h"
 #include "framework/presentation/ClipEventAttach.h"
 #include "framework/presentation/SpineAniHandle.h"
@@ -37,6 +38,7 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<JumpingNumberTextComponent>("JumpingNumberTextComponent");
     components.Add<LinkImageText>("LinkImageText");
     components.Add<LoadingWin>("LoadingWin");
+    components.Add<PlayAudioClips>("PlayAudioClips");
     components.Add<PrefabLanguage>("PrefabLanguage");
     components.Add<SpineAniHandle>("SpineAniHandle");
     components.Add<WinPopAni>("WinPopAni");
