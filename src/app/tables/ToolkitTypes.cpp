@@ -5,6 +5,12 @@
 #include "framework/presentation/ClipEventAttach.h"
 #include "framework/presentation/SpineAniHandle.h"
 #include "framework/resources/AsyncLoadObj.h"
+#include "ui/items/BaseItem.h"
+#include "ui/items/CurrencyMenuScript.h"
+#include "ui/items/DisplayItemScript.h"
+#include "ui/items/DisplayItemWin.h"
+#include "ui/items/GiftItemTip.h"
+#include "ui/items/ItemFlight.h"
 #include "ui/popups/AlertTipPopUp.h"
 #include "ui/popups/DesTip.h"
 #include "ui/popups/LoadingWin.h"
@@ -30,11 +36,16 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<AlertTipPopUp>("AlertTipPopUp");
     components.Add<AsyncLoadObj>("AsyncLoadObj");
     components.Add<AutoSizeImage>("AutoSizeImage");
+    components.Add<BaseItem>("BaseItem");
     components.Add<ClipEventAttach>("ClipEventAttach");
+    components.Add<CurrencyMenuScript>("CurrencyMenuScript");
     components.Add<DesTip>("DesTip");
+    components.Add<DisplayItemScript>("DisplayItemScript");
     components.Add<Empty4Raycast>("Empty4Raycast");
     components.Add<GamePlay>("GamePlay");
+    components.Add<GiftItemTip>("GiftItemTip");
     components.Add<IntervalButton>("IntervalButton");
+    components.Add<ItemFlight>("ItemFlight");
     components.Add<JumpingNumberTextComponent>("JumpingNumberTextComponent");
     components.Add<LinkImageText>("LinkImageText");
     components.Add<LoadingWin>("LoadingWin");
@@ -49,6 +60,7 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<ZScrollView>("ZScrollView");
 
     // Windows
+    windows.Register<DisplayItemWin>(WinName::DisplayItem);
     windows.Register<NetConectWin>(WinName::NetConect);
     windows.Register<SurePopWin>(WinName::SurePop);
 }

@@ -12,6 +12,8 @@ namespace bellhop {
 class Image;
 class Label;
 class Node;
+struct GiftPackConf;
+struct ItemConf;
 
 /// The pop-ups and looks that every feature shares.
 class UIUtils {
@@ -34,6 +36,13 @@ public:
     /// The description tip, pointing at a canvas position from above or from below.
     static void ShowDesTip(std::string des, Vec2 pos, bool dirUp = true);
     static void HideDesTip();
+
+    /// The tip that lists a reward pack, pointing at a canvas position.
+    static void ShowItemTip(const GiftPackConf& conf, Vec2 pos, std::string title = {});
+    static void HideItemTip();
+
+    /// Flies an item's icon from one canvas position to another; `back` runs shortly after it has landed.
+    static void MoveItemAni(const ItemConf& item, Vec2 startPos, Vec2 targetPos, Action back = {});
 
     /// Colours a price white when the player can pay it and red otherwise.
     static void SetRedOrWirte(Label* text, bool enough);

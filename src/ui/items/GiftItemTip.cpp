@@ -1,0 +1,76 @@
+#include "ui/items/GiftItemTip.h"
+
+#include <algorithm>
+
+#include "engine/controls/Layout.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "framework/time/TimerMgr.h"
+#include "shop/packs/GiftPackConf.h"
+#include "ui/items/BaseItem.h"
+
+namespace bellhop {
+namespace {
+
+constexpr float kTipSeconds = 2;
+constexpr float kTitlePadding = 50;
+
+}  // namespace
+
+void GiftItemTip::OnCreate() {
+    content_ = &node().At("content");
+    bubble_ = &content_->At("bubble");
+    itemRoot_ = &bubble_->At("Items");
+    txtTitle_ = bubble_->Require<Label>("title");
+}
+
+void GiftItemTip::SetData(const GiftPackConf& giftPackConf, Vec2 pos, const std::string& title) {
+    isShow_ = true;
+    node().BringToFront();
+    node().SetActive(true);
+    content_->SetPosition(pos);
+    txtTitle_->SetText(title);
+    txtTitle_->node().SetActive(!title.empty());
+    BaseItem::FillRow(*itemRoot_, giftPackConf.itemid, giftPackConf.num);
+    FitBubble();
+    Refresh();
+}
+
+void GiftItemTip::FitBubble() {
+    Node& title = txtTitle_->node();
+    title.SetSize({txtTitle_->PreferredSize().x + kTitlePadding, title.Size().y});
+    bubble_->Require<Layout>()->Rebuild();
+
+    // Without room above the point the bubble hangs below it; near a side it slides inwards.
+    const Vec2 point = content_->Position();
+    Vec2& offset = bubble_->placement.anchoredPosition;
+    const Vec2 flip{1, point.y + offset.y + bubble_->Size().y > kScreenSize.y / 2 ? -1.0F : 1.0F};
+    content_->SetScale(flip);
+    title.SetScale(flip);
+    itemRoot_->SetScale(flip);
+    const float reach = std::max(0.0F, (kScreenSize.x - bubble_->Size().x) / 2);
+    offset.x = std::clamp(point.x, -reach, reach) - point.x;
+}
+
+void GiftItemTip::Refresh() {
+    if (isShow_) {
+        timerData_.Reset();
+        timerData_ = TimerMgr::Instance().AddTimer(kTipSeconds, {this, &GiftItemTip::Hide}, false);
+    }
+}
+
+void GiftItemTip::Hide() {
+    timerData_.Reset();
+    node().SetActive(false);
+    isShow_ = false;
+}
+
+void GiftItemTip::Update() {
+    if (Input::Get().TouchBegan()) {
+        Hide();
+    }
+}
+
+}  // namespace bellhop
