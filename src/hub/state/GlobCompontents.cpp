@@ -10,8 +10,12 @@
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/analytics/GuiYinMgr.h"
+#include "ui/popups/UIUtils.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -20,7 +24,7 @@ constexpr int kStoreClosedText = 10726;
 constexpr int kShortOfDiamondsText = 10727;
 
 bool BackFromLevel() {
-    return false;
+    return LevelMgr::Instance().enterMainStatus == EnterMainStatus::FromLevel;
 }
 
 /// Midnights since the saved time.
@@ -110,26 +114,32 @@ bool GlobCompontents::CheckHotelUnlockState() {
         !tables.HasHotel(progress.CurChapter() + 1)) {
         return false;
     }
+    WindowMgr::Instance().OpenWin(WinName::HotelUnlock);
     return true;
 }
 
 bool GlobCompontents::CheckUpgradeAutoOpen() {
     const int lastLevelWithOffer = GlobalConfMgr::Instance().GetOpenUpAndLevel(0);
     if (!BackFromLevel() || LevelCompontents::Instance().CurLevel() > lastLevelWithOffer ||
-        CheckNotAutoWin("UpgradeWin") || CheckCurEixtComplate("UpgradeWin") ||
+        CheckNotAutoWin(WinName::Upgrade) || CheckCurEixtComplate(WinName::Upgrade) ||
         !UpgradeCompontents::Instance().HasSomeCouldUp()) {
         return false;
     }
-    SaveCurEixtComplate("UpgradeWin", 1);
+    WindowMgr::Instance().OpenWin(WinName::Upgrade);
+    SaveCurEixtComplate(WinName::Upgrade, 1);
     return true;
 }
 
 void GlobCompontents::OpenStoreWin(StorePath path, std::string_view backWin) {
     if (GameStartConfigs::Instance().IsShenHe()) {
+        UIUtils::ShowPopAlert(path == StorePath::Player ? kStoreClosedText : kShortOfDiamondsText);
         return;
     }
-    if (path == StorePath::Player && backWin.empty()) {
-        DataCollectMgr::Instance().CollectWin(WinStatus::SelfOpen, "StoreWin");
+    WindowBase* store = WindowMgr::Instance().OpenWin(WinName::Store);
+    if (store && !backWin.empty()) {
+        store->SetHideBackWin(backWin);
+    } else if (path == StorePath::Player) {
+        DataCollectMgr::Instance().CollectWin(WinStatus::SelfOpen, WinName::Store);
     }
 }
 

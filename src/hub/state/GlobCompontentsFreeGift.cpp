@@ -7,6 +7,8 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -83,6 +85,7 @@ void GlobCompontents::ReceivedDailyGift() {
     constexpr std::string_view kReason = "领取每日免费钻石";
     ItemComponent::Instance().AddItemNum(ItemId::Diamond, gift->diamonds);
     DataCollectMgr::Instance().CollectResourceGet(ItemId::Diamond, gift->diamonds, kReason, kReason);
+    WindowMgr::Instance().OpenWin(WinName::DisplayItem, {std::vector{ItemId::Diamond}, std::vector{gift->diamonds}});
 }
 
 }  // namespace bellhop

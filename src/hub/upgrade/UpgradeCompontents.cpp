@@ -13,6 +13,8 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 
@@ -103,17 +105,21 @@ void UpgradeCompontents::StartUpInstallation(const HotelInstallationConf* row) {
 }
 
 void UpgradeCompontents::OfferStore() {
-    GlobCompontents::Instance().OpenStoreWin(StorePath::ShortOfDiamonds, "UpgradeWin");
+    WindowMgr::Instance().CloseWin(WinName::Upgrade);
+    GlobCompontents::Instance().OpenStoreWin(StorePath::ShortOfDiamonds, WinName::Upgrade);
 }
 
-void UpgradeCompontents::OfferGoldExchange(const HotelInstallationConf& row, UpgradePrice) {
+void UpgradeCompontents::OfferGoldExchange(const HotelInstallationConf& row, UpgradePrice price) {
     curUpConf_ = &row;
     const Callback<bool, int> answer{this, &UpgradeCompontents::OnGoldExChanged};
+    WindowMgr::Instance().CloseWin(WinName::Upgrade);
+    WindowMgr::Instance().OpenWin(WinName::NotEnough, {price.gold, price.diamonds, answer});
 }
 
 void UpgradeCompontents::OnGoldExChanged(bool exchanged, int cost) {
     const HotelInstallationConf* row = std::exchange(curUpConf_, nullptr);
     if (!exchanged || !row) {
+        WindowMgr::Instance().OpenWin(WinName::Upgrade);
         return;
     }
     OnUpLvSucceed(*row, cost);

@@ -12,7 +12,10 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -130,10 +133,17 @@ void UpgradeCompontents::ApplyPrivileges(const HotelInstallationConf& row) {
 
 void UpgradeCompontents::CheckOpenExpressWin() {
     if (!upOverList.empty()) {
+        WindowMgr::Instance().CloseWin(WinName::Upgrade);
+        WindowMgr::Instance().OpenWin(WinName::Express);
     }
 }
 
 void UpgradeCompontents::OpenExpressWinFormMain() {
+    WindowMgr& windows = WindowMgr::Instance();
+    const bool inHub = windows.HasShow(WinName::Main) || windows.HasShow(WinName::SpurLevel);
+    if (minTimeExpressId_ == kNone || !inHub || windows.PopPanelHasChildShow()) {
+        return;
+    }
     UpdateMinTimeExpress();
     CheckOpenExpressWin();
 }

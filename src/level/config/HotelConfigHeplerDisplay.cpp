@@ -11,6 +11,7 @@
 #include "level/config/HotelIds.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
 
 namespace bellhop {
 namespace {

@@ -12,6 +12,8 @@
 #include "level/config/HotelsConf.h"
 #include "level/inventory/ItemComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -130,6 +132,7 @@ const ReliveDataConfig& LevelCompontents::ReliveCf(FailCondition reason) const {
 bool LevelCompontents::TryStartLevel() {
     const ItemComponent& inventory = ItemComponent::Instance();
     if (inventory.Energy() <= 0 && !inventory.UnlimitedEnergyMode()) {
+        WindowMgr::Instance().OpenWin(WinName::RecovErenergy);
         return false;
     }
     return !HotelHasComplate();

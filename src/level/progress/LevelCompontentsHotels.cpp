@@ -2,8 +2,12 @@
 
 #include "framework/time/TimerMgr.h"
 #include "level/config/HotelConfigHepler.h"
+#include "level/entity/EntityMgr.h"
 #include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -39,6 +43,7 @@ bool LevelCompontents::SwitchHotel(int hotel, bool spur, bool go, Position previ
 
 void LevelCompontents::LeaveHotelFor(int hotel) {
     ChangeCurChapterId(hotel);
+    LevelMgr::Instance().enterMainStatus = EnterMainStatus::HotelChanged;
 }
 
 void LevelCompontents::LoadHotel(Position previous) {
@@ -62,6 +67,7 @@ void LevelCompontents::GmSkipLevel(int hotelNumber, int levelNumber) {
     const Position previous = CurPosition();
     SetMainLevel(level);
     if (hotel != curChapter_) {
+        WindowMgr::Instance().CloseWin(WinName::Main);
         LeaveHotelFor(hotel);
         TimerMgr::Instance().AddTimer(kDebugJumpDelay, {this, [this, previous] { LoadHotel(previous); }});
     }

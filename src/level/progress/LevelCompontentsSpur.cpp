@@ -7,7 +7,10 @@
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 
@@ -46,12 +49,15 @@ void LevelCompontents::EnterSpurRoad() {
     const Position previous = CurPosition();
     isSpurLevel_ = true;
     UnLockSpurLevel();
+    LevelMgr::Instance().enterMainStatus = EnterMainStatus::HotelChanged;
 
     const int spurHotel = HotelIds::HotelOf(curSpurLevel_);
     if (spurHotel == curChapter_) {
         SetCurLevel(curSpurLevel_);
-        DataCollectMgr::Instance().CollectWin(WinStatus::SelfOpen, "SpurLevelWin");
+        WindowMgr::Instance().OpenWin(WinName::SpurLevel);
+        DataCollectMgr::Instance().CollectWin(WinStatus::SelfOpen, WinName::SpurLevel);
     } else {
+        WindowMgr::Instance().OpenWin(WinName::ChapterChange, {"maintospur"});
         SwitchHotel(spurHotel, /*spur=*/true, /*go=*/true, previous);
     }
 }
@@ -63,7 +69,9 @@ void LevelCompontents::LeaveSpurRoad() {
     const int mainHotel = HotelIds::HotelOf(curMainLevel_);
     if (mainHotel == curChapter_) {
         SetCurLevel(curMainLevel_);
+        WindowMgr::Instance().OpenWin(WinName::Main);
     } else {
+        WindowMgr::Instance().OpenWin(WinName::ChapterChange, {"spurtomain"});
         SwitchHotel(mainHotel, /*spur=*/true, /*go=*/false, previous);
     }
     DataUtils::SaveChangedToServer();
