@@ -22,6 +22,9 @@ constexpr std::string_view kStalePauseError = "LevelTargetBug";
 }  // namespace
 
 bool FightLogic::EnterLevel() {
+    if (fighting_) {
+        return false;
+    }
     ReleaseStalePause();
     if (inFightScene_) {
         ShowTarget(/*isRetry=*/true);
@@ -36,6 +39,9 @@ bool FightLogic::EnterLevel() {
 }
 
 bool FightLogic::EnterSpuerLevel() {
+    if (inFightScene_ || LevelCompontents::Instance().HotelHasComplate()) {
+        return false;
+    }
     ItemComponent& inventory = ItemComponent::Instance();
     if (inventory.SpurLevelTiket() <= 0) {
         WindowMgr::Instance().OpenWin(WinName::SpurLevelTicket);

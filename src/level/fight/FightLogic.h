@@ -29,7 +29,7 @@ public:
     /// Starts the current main level, from the hub or as a retry. False when it cannot start.
     bool EnterLevel();
 
-    /// Starts the current spur level for one ticket. False without one.
+    /// Starts the current spur level for one ticket. False without one, and at the end of the road.
     bool EnterSpuerLevel();
 
     /// The camera has arrived in the level.
