@@ -1,0 +1,23 @@
+#pragma once
+
+namespace bellhop {
+
+/// The keys of the red dots that tell the player that something is waiting.
+enum class RedPointEvt {
+    /// Only as a request: every key but TodayTask.
+    All,
+    Achievement,
+    HotelProfit,
+    DailyGift,
+    WinStreak,
+    SavingPot,
+    TodayTask,
+    /// The settings have never been seen.
+    System,
+    BattlePass,
+    ComeBack,
+    League,
+    Mail,
+};
+
+}  // namespace bellhop
