@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include <string>
+
 #include "level/config/OrderType.h"
 
 namespace bellhop {
@@ -8,11 +9,11 @@ namespace bellhop {
 class Node;
 class SpriteRenderer;
 
-/// Loads the picture of a need or an item into the renderer, and calls `loaded` once it is there.
-void SetNeedIcon(SpriteRenderer& renderer, int needId, OrderType kind, Action loaded = {});
+/// Loads the picture of a need or an item into the renderer. With `fitPixels` it is placed as by SetFittedIcon.
+void SetNeedIcon(SpriteRenderer& renderer, int needId, OrderType kind, float fitPixels = 0);
 
-/// Centres the renderer's picture on its parent, shrunk if need be to fit a square of that many art pixels.
-void FitIcon(SpriteRenderer& renderer, float pixels);
+/// Loads a picture and centres it on the renderer's parent, shrunk if need be to a square of that many art pixels.
+void SetFittedIcon(SpriteRenderer& renderer, const std::string& address, float fitPixels);
 
 /// Undoes, for a node below an actor, the mirroring that turns the actor to the right.
 void KeepUnmirrored(Node& node, const Node& actor);

@@ -12,7 +12,6 @@ namespace bellhop {
 class AttachControl;
 class GuestPatience;
 class Lodging;
-class SpriteRenderer;
 struct GuestAniShineConf;
 struct GuestOrderConf;
 
@@ -164,7 +163,7 @@ private:
     void SetItem();
     void HideItem();
     void DropAllItems();
-    SpriteRenderer& ItemRenderer(OrderType stop) const;
+    Node& ItemHolder(OrderType stop) const;
     bool NeedIsDroppedItem() const;
 
     void Leave(bool fail);
