@@ -1,0 +1,81 @@
+#include "app/wiring/GameCloudSource.h"
+
+#include <fmt/format.h>
+
+#include "framework/save/PlayerBaseData.h"
+#include "hub/upgrade/UpgradeCompontents.h"
+#include "level/config/HotelIds.h"
+#include "level/config/HotelInstallationConf.h"
+#include "level/config/HotelsConf.h"
+#include "level/inventory/ItemComponent.h"
+#include "level/inventory/ItemConf.h"
+#include "level/progress/LevelCompontents.h"
+#include "platform/cloud/HttpUtils.h"
+
+namespace bellhop {
+namespace {
+
+template <class Manager, class Filter>
+CloudSource::Ids IdsOf(Filter wanted) {
+    CloudSource::Ids ids;
+    for (const auto& row : Manager::Instance().GetAllModel()) {
+        if (wanted(row)) {
+            ids.push_back(fmt::to_string(row.id));
+        }
+    }
+    return ids;
+}
+
+template <class Manager>
+CloudSource::Ids IdsOf() {
+    return IdsOf<Manager>([](const auto&) { return true; });
+}
+
+CloudSource::Ids UpgradableInstallations() {
+    CloudSource::Ids ids;
+    for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
+        for (const HotelInstallationConf* row : UpgradeCompontents::Instance().GetUpgradeInstallationConf(hotel.id)) {
+            ids.push_back(std::to_string(row->id));
+        }
+    }
+    return ids;
+}
+
+bool IsReached(const HotelsConf& hotel) {
+    return hotel.id <= HotelIds::HotelOf(LevelCompontents::Instance().CurMaxLevel());
+}
+
+bool IsTimed(const ItemConf& item) {
+    return item.type == ItemType::UnlimitedEnergy || item.type == ItemType::TimedBooster;
+}
+
+}  // namespace
+
+void GameCloudSource::Download(const std::string& key, Callback<bool, const std::string&> done) {
+    HttpUtils::Instance().GetData(PlayerBaseData::Instance().RoleId(), key, std::move(done));
+}
+
+void GameCloudSource::Upload(const std::string& key, const std::string& value, Callback<bool> done) {
+    HttpUtils::Instance().SaveData(key, value, std::move(done));
+}
+
+CloudSource::Ids GameCloudSource::List(IdList list) const {
+    switch (list) {
+        case IdList::Chapters:
+            return IdsOf<HotelsConfMgr>();
+        case IdList::ReachedChapters:
+            return IdsOf<HotelsConfMgr>(IsReached);
+        case IdList::Installations:
+            return UpgradableInstallations();
+        case IdList::TimedItems:
+            return IdsOf<ItemConfMgr>(IsTimed);
+        default:
+            return {};
+    }
+}
+
+std::map<int, int> GameCloudSource::ItemCounts() const { return ItemComponent::Instance().ItemCounts(); }
+
+bool GameCloudSource::OnFirstLevel() const { return LevelCompontents::Instance().CurLevel() == HotelIds::FirstLevel; }
+
+}  // namespace bellhop
