@@ -21,8 +21,8 @@ void MountData(const GameOptions& options) {
     assets.AddLabel("config", "Data/", ".csv");
 }
 
-void AddToScene(const std::string& prefab) {
-    if (!Assets::Get().InstantiateNow("Assets/Prefabs/FirstScene/" + prefab + ".prefab", Scene::Get().Root())) {
+void AddToScene(const std::string& prefab, Node& parent = Scene::Get().Root()) {
+    if (!Assets::Get().InstantiateNow("Assets/Prefabs/FirstScene/" + prefab + ".prefab", parent)) {
         throw ContentError("the game cannot start without its " + prefab);
     }
 }
@@ -42,6 +42,9 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
     AddToScene("GamePlay");
     AddToScene("MainCamera");
     WireGame(options);
+    if (options.boot) {
+        AddToScene("LoginActiveWin", WindowMgr::Instance().MainPanel());
+    }
 }
 
 Game::Teardown::~Teardown() {

@@ -74,8 +74,16 @@ CloudSource::Ids GameCloudSource::List(IdList list) const {
     }
 }
 
-std::map<int, int> GameCloudSource::ItemCounts() const { return ItemComponent::Instance().ItemCounts(); }
+std::map<int, int> GameCloudSource::ItemCounts() const {
+    std::map<int, int> counts;
+    for (const ItemConf& item : ItemConfMgr::Instance().GetAllModel()) {
+        counts[item.id] = ItemComponent::Instance().GetItemNum(item.id);
+    }
+    return counts;
+}
 
-bool GameCloudSource::OnFirstLevel() const { return LevelCompontents::Instance().CurLevel() == HotelIds::FirstLevel; }
+bool GameCloudSource::OnFirstLevel() const {
+    return LevelCompontents::Instance().CurLevel() == HotelIds::FirstLevel;
+}
 
 }  // namespace bellhop

@@ -23,7 +23,8 @@ using SuperReader = StatsValue (*)();
 constexpr std::pair<std::string_view, SuperReader> kSuperReaders[] = {
     {SuperProperty::Channel, []() -> StatsValue { return SDKInterface::Instance().GetChannelName(); }},
     {SuperProperty::PassLevel, []() -> StatsValue { return DataUtils::GetIntData(PlayerPrefsKey::BattlePassLv); }},
-    {SuperProperty::ChapterId, []() -> StatsValue { return std::to_string(LevelCompontents::Instance().CurChapter()); }},
+    {SuperProperty::ChapterId,
+     []() -> StatsValue { return std::to_string(LevelCompontents::Instance().CurChapter()); }},
     {SuperProperty::StageId, []() -> StatsValue { return std::to_string(LevelCompontents::Instance().CurMaxLevel()); }},
     {SuperProperty::SpurStageId,
      []() -> StatsValue { return std::to_string(LevelCompontents::Instance().CurSpurlevel()); }},
@@ -49,7 +50,8 @@ std::optional<StatsValue> GameStatsSource::SuperValue(std::string_view name) con
 std::map<int, int> GameStatsSource::InstallationLevels() const {
     UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
     std::map<int, int> levels;
-    for (const HotelInstallationConf* row : upgrades.GetUpgradeInstallationConf(LevelCompontents::Instance().CurChapter())) {
+    for (const HotelInstallationConf* row :
+         upgrades.GetUpgradeInstallationConf(LevelCompontents::Instance().CurChapter())) {
         levels[row->id] = upgrades.GetHotelInstallationLevel(row->id);
     }
     return levels;
@@ -65,7 +67,9 @@ int GameStatsSource::ItemType(int itemId) const {
     return item ? static_cast<int>(item->type) : 0;
 }
 
-int GameStatsSource::AmountHeld(int itemId) const { return ItemComponent::Instance().AmountHeld(itemId); }
+int GameStatsSource::AmountHeld(int itemId) const {
+    return ItemComponent::Instance().AmountHeld(itemId);
+}
 
 LevelFacts GameStatsSource::CurrentLevel() const {
     const LevelCompontents& level = LevelCompontents::Instance();

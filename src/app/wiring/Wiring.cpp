@@ -4,6 +4,9 @@
 
 namespace bellhop {
 
-void WireGame([[maybe_unused]] const GameOptions& options) {}
+void WireGame(const GameOptions& options) {
+    WirePlatform(options);
+    WireModels();
+}
 
 }  // namespace bellhop

@@ -8,4 +8,8 @@ struct GameOptions;
 /// before the boot screen does.
 void WireGame(const GameOptions& options);
 
+// Its parts, one file each.
+void WireModels();
+void WirePlatform(const GameOptions& options);
+
 }  // namespace bellhop

@@ -6,6 +6,9 @@
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/analytics/GuiYinMgr.h"
 #include "platform/sdk/SDKInterface.h"
+#include "ui/popups/UIUtils.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace Text {
@@ -22,6 +25,7 @@ void AdMgr::Init() {
 
 void AdMgr::ShowRewardAd(Callback<bool> result, std::string placement) {
     if (Open && guard_.Active()) {
+        UIUtils::ShowPopAlert(Text::AdRequestedTooSoon);
         return;
     }
     rewardCallBack_ = std::move(result);
@@ -31,6 +35,7 @@ void AdMgr::ShowRewardAd(Callback<bool> result, std::string placement) {
         return;
     }
     adShowing_ = true;
+    WindowMgr::Instance().OpenWin(WinName::AdLoad);
     // A revive asks while the level is paused, so the guard must not stop with it.
     guard_ = TimerMgr::Instance().AddTimer(IntervalTime, {this, &AdMgr::ChangeAdStatus}, false);
     SDKInterface::Instance().ShowRewardVideo();
@@ -47,6 +52,7 @@ void AdMgr::OnRewardResult(bool ok) {
     rewardCallBack_.CallOnce(ok);
     CloseAdWin();
     if (!ok) {
+        UIUtils::ShowPopAlert(Text::AdFailed);
         return;
     }
     DataCollectMgr::Instance().CollectWatchAd(placement, AdStatus::Success);
@@ -74,6 +80,9 @@ void AdMgr::OnLoadReward() {
 
 void AdMgr::CloseAdWin() {
     ChangeAdStatus();
+    if (WindowMgr::Instance().HasShow(WinName::AdLoad)) {
+        WindowMgr::Instance().CloseWin(WinName::AdLoad);
+    }
 }
 
 void AdMgr::ChangeAdStatus() {

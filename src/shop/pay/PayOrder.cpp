@@ -14,6 +14,7 @@
 #include "platform/sdk/HostProtocol.h"
 #include "shop/pay/PayTexts.h"
 #include "shop/store/StoreConf.h"
+#include "ui/popups/UIUtils.h"
 
 namespace bellhop {
 namespace {
@@ -75,17 +76,21 @@ void AndroidSDKInterface::Pay(int productId, int /*num*/) {
         return;
     }
     curPayId = productId;
+    UIUtils::ShowNetConect(Text::RequestingOrder);
     HttpUtils::Instance().GetDataByUrl(OrderAddress(*product), {this, &AndroidSDKInterface::OnOrderDataBack});
 }
 
 void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
+    UIUtils::HideNetConect();
     if (!ok) {
+        UIUtils::ShowPopAlert(Text::OrderServerUnreachable);
         return;
     }
     const auto order = ReadOrder(body);
     if (!order) {
         // An error page may quote the address, so the body stays out of the log.
         Log::Warning("The order server made no order");
+        UIUtils::ShowPopAlert(Text::OrderRefused);
         return;
     }
     if (const StoreConf* product = StoreConfMgr::Instance().GetModel(curPayId)) {

@@ -1,19 +1,150 @@
+// SDKMgr's share of a purchase: its start and its completion.
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonFields.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/GameStartConfigs.h"
+#include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
+#include "framework/save/DataUtils.h"
+#include "framework/save/PlayerBaseData.h"
+#include "framework/save/PlayerPrefsKey.h"
+#include "framework/time/TimeUtils.h"
+#include "framework/time/TimerMgr.h"
+#include "hub/state/GlobCompontents.h"
+#include "level/inventory/ItemComponent.h"
+#include "platform/analytics/DataCollectMgr.h"
+#include "platform/cloud/AESEncryption.h"
+#include "platform/cloud/ApiPath.h"
+#include "platform/cloud/HttpUtils.h"
+#include "platform/sdk/SDKInterface.h"
 #include "platform/sdk/SDKMgr.h"
+#include "shop/store/StoreConf.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
+namespace {
 
-void SDKMgr::OnPayBack(bool, int productId, int, bool, const std::string&) {
-    EvtManager::Instance().DispatchEvent(EvtName::OnPayEnd, {false, productId});
+constexpr float kPendingSeconds = 10;
+
+/// The preference that remembers an order as delivered.
+std::string DeliveredKey(const std::string& orderId) {
+    return "paidorder_" + orderId;
 }
 
-void SDKMgr::OnHistoryPayBack(const std::string& json) {
-    historyPayData_ = json;
+void ReportPurchase(std::string_view event, const StoreConf& product, int num, bool first) {
+    DataCollectMgr::Instance().CollectStats(event, {{"pay_amount", product.price},
+                                                    {"payment_name", std::to_string(product.id)},
+                                                    {"currency_type", "CNY"},
+                                                    {"payment_num", num},
+                                                    {"is_first", first}});
 }
 
-bool SDKMgr::CheckHistoryPayData() {
-    return false;
+bool NothingPaidYet() {
+    return GlobCompontents::Instance().GetTotalConsumRMB() == 0;
+}
+
+void GrantGoods(const StoreConf& product, int multiplier) {
+    for (std::size_t i = 0; i < product.itemId.size(); ++i) {
+        ItemComponent::Instance().AddItemNum(product.itemId[i], product.num[i] * multiplier);
+    }
+}
+
+void CountPayment(const StoreConf& product, int num, const std::string& orderId) {
+    DataCollectMgr& analytics = DataCollectMgr::Instance();
+    const std::string now = TimeUtils::GetCurrentTime().ToString();
+    const bool first = NothingPaidYet();
+    ReportPurchase(DataCollectKey::Payment, product, num, first);
+    if (first) {
+        analytics.SetOnceUserProperties({{"first_pay_time", now}});
+    }
+    analytics.CollectPayData(product.id, PayReport::Paid, orderId);
+    GlobCompontents::Instance().SetConsumRMB(product.price);
+    DataUtils::SaveData(PlayerPrefsKey::LASTRECHARGETIME, TimeUtils::GetCurTimeForString());
+    analytics.SetUserProperties({{"last_pay_time", now}});
+    analytics.AddUserProperties({{"total_pay_amount", product.price}, {"total_pay_times", 1}});
+}
+
+void AnnouncePayEnd(bool ok, int productId) {
+    EvtManager::Instance().DispatchEvent(EvtName::OnPayEnd, {ok, productId});
+}
+
+void Deliver(const StoreConf& product, int num, bool isReOrder, const std::string& orderId) {
+    GlobCompontents& player = GlobCompontents::Instance();
+    const bool doubled = product.firstDouble == 1 && !player.CheckFirstRecharge(product.id);
+    GrantGoods(product, doubled ? 2 : 1);
+    CountPayment(product, num, orderId);
+    if (!orderId.empty()) {
+        Preferences::SetInt(DeliveredKey(orderId), 1);
+    }
+    AnnouncePayEnd(true, product.id);
+    // Only now, so that the store window can still see that this purchase was doubled.
+    if (doubled) {
+        player.SetFirstRecharge(product.id);
+    }
+    // The host forgets the order when it hears this, so it comes after the listeners have added their own goods.
+    SDKInterface::Instance().reportOrderComplete(isReOrder);
+    DataUtils::SaveChangedToServer();
+}
+
+}  // namespace
+
+void SDKMgr::Pay(int productId, int num) {
+    if (BindAccount() || WindowMgr::Instance().HasShow(WinName::DisplayItem) || payTimer_.Active()) {
+        return;
+    }
+    const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
+    if (!product) {
+        ZLogger::LogError("Product {} cannot be bought: the table \"store\" has no such row", productId);
+        return;
+    }
+    WindowMgr::Instance().SetClickStatus(false);
+    payTimer_ = TimerMgr::Instance().AddTimer(kPendingSeconds, {this, &SDKMgr::PayNotBack}, false);
+
+    DataCollectMgr::Instance().CollectPayData(productId, PayReport::Ordered, "");
+    const bool first = GlobCompontents::Instance().GetFirstInitOrder();
+    ReportPurchase(DataCollectKey::InitOrder, *product, num, first);
+    if (first) {
+        DataUtils::SaveData(PlayerPrefsKey::InitOrder, 1);
+    }
+    SDKInterface::Instance().Pay(productId, num);
+}
+
+void SDKMgr::PayNotBack() {
+    WindowMgr::Instance().SetClickStatus(true);
+    payTimer_.Reset();
+}
+
+void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId) {
+    if (ok && !orderId.empty() && Preferences::HasKey(DeliveredKey(orderId))) {
+        Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+        return;
+    }
+    PayNotBack();
+    const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
+    if (ok && product) {
+        Deliver(*product, num, isReOrder, orderId);
+        return;
+    }
+    if (product) {
+        ReportPurchase(DataCollectKey::PaymentFail, *product, num, NothingPaidYet());
+    }
+    AnnouncePayEnd(false, productId);
+}
+
+void SDKMgr::MarkPayUse(const std::string& token) {
+    const GameStartConfigs& settings = GameStartConfigs::Instance();
+    const std::string mark = JsonFields::Write({{"game_id", std::to_string(settings.gameId)},
+                                                {"open_id", PlayerBaseData::Instance().RoleId()},
+                                                {"token", token},
+                                                {"is_use", true}});
+    if (const auto sealed = AESEncryption::AesEncryptor_Hex(mark, settings.cipherKey)) {
+        HttpUtils::Instance().PostData(settings.backendUrl + ApiPath::UpdateUseStatus, *sealed);
+    }
 }
 
 }  // namespace bellhop

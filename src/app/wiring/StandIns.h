@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "framework/core/Singleton.h"
+#include "standin/analytics/AnalyticsLog.h"
+#include "standin/host/StandInHost.h"
+#include "standin/host/StandInPublisher.h"
+
+namespace bellhop {
+
+/// Owns what takes the place of a phone and its servers for the length of a run.
+class StandIns : public Singleton<StandIns> {
+public:
+    // Their files in the profile.
+    static constexpr const char* kHostFile = "host.db";
+    static constexpr const char* kBackendFile = "backend.db";
+    static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+    /// With an empty profile they keep nothing. Throws StorageError.
+    void Start(const std::filesystem::path& profile);
+
+    StandInHost& Host() { return host_.value(); }
+
+private:
+    std::optional<StandInHost> host_;
+    std::optional<StandInPublisher> publisher_;
+    std::optional<AnalyticsLog> analytics_;
+};
+
+}  // namespace bellhop

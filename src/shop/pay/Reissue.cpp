@@ -1,0 +1,83 @@
+// The re-issue of purchases that the host holds as paid and the game never delivered.
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/data/JsonFields.h"
+#include "framework/text/StringConfMgr.h"
+#include "platform/sdk/SDKMgr.h"
+#include "shop/pay/PayTexts.h"
+#include "shop/store/StoreConf.h"
+#include "ui/popups/UIUtils.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+/// The entries of the host's list; one that is not a product id reads as nothing.
+std::vector<std::optional<int>> ReadHistoryPays(const std::string& text) {
+    const auto answer = JsonFields::ParseObject(text);
+    if (!answer || !answer->contains("historyPays") || !answer->at("historyPays").is_array()) {
+        Log::Warning("The host's list of undelivered purchases was not understood");
+        return {};
+    }
+    std::vector<std::optional<int>> productIds;
+    for (const JsonFields::Json& entry : answer->at("historyPays")) {
+        productIds.push_back(ParseNumber<int>(entry.is_string() ? entry.get<std::string>() : JsonFields::Write(entry)));
+    }
+    return productIds;
+}
+
+/// The goods of several products with each item listed once, as the reward window shows them.
+struct MergedGoods {
+    void Add(const StoreConf& product) {
+        for (std::size_t i = 0; i < product.itemId.size(); ++i) {
+            const auto listed = std::ranges::find(itemIds, product.itemId[i]);
+            if (listed != itemIds.end()) {
+                counts[listed - itemIds.begin()] += product.num[i];
+            } else {
+                itemIds.push_back(product.itemId[i]);
+                counts.push_back(product.num[i]);
+            }
+        }
+    }
+
+    std::vector<int> itemIds;
+    std::vector<int> counts;
+};
+
+}  // namespace
+
+void SDKMgr::OnHistoryPayBack(const std::string& json) {
+    historyPayData_ = json;
+    if (awaitingHistory_) {
+        CheckHistoryPayData();
+    }
+}
+
+bool SDKMgr::CheckHistoryPayData() {
+    awaitingHistory_ = historyPayData_.empty();
+    if (awaitingHistory_ || ReadHistoryPays(historyPayData_).empty()) {
+        return false;
+    }
+    UIUtils::ShowSurePop(StringConfMgr::GetLanguage(Text::UndeliveredPurchases), {this, &SDKMgr::ReissueHistoryPays});
+    return true;
+}
+
+void SDKMgr::ReissueHistoryPays() {
+    MergedGoods goods;
+    for (const std::optional<int>& productId : ReadHistoryPays(std::exchange(historyPayData_, {}))) {
+        if (const StoreConf* product = productId ? StoreConfMgr::Instance().GetModel(*productId) : nullptr) {
+            OnPayBack(true, product->id, 1, true, "");
+            goods.Add(*product);
+        }
+    }
+    if (!goods.itemIds.empty()) {
+        WindowMgr::Instance().OpenWin(WinName::DisplayItem, {goods.itemIds, goods.counts});
+    }
+}
+
+}  // namespace bellhop
