@@ -30,8 +30,9 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.engine.seed, "The seed of everything left to chance");
     CLI11_PARSE(app, argc, argv);
 
-    Display display(window);
     Game game(options);
+    SpriteLibrary::Get().KeepDecoded("Atlases/Common.atlas");
+    Display display(window);
     // A missing font is better reported now than in the middle of a frame.
     Fonts::Get().Face(true);
     RunOnDesktop(game.engine(), display);

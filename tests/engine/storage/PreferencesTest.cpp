@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
-#include "tests/support/ScratchFolder.h"
+#include "playtest/driver/ScratchFolder.h"
 
 namespace bellhop {
 namespace {

@@ -2,7 +2,7 @@
 #include "framework/core/GameStartConfigs.h"
 #include "framework/core/ZLogger.h"
 #include "tests/support/FrameworkTest.h"
-#include "tests/support/ScratchFolder.h"
+#include "playtest/driver/ScratchFolder.h"
 
 namespace bellhop {
 namespace {

@@ -7,7 +7,7 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "tests/support/FrameworkTest.h"
-#include "tests/support/ScratchFolder.h"
+#include "playtest/driver/ScratchFolder.h"
 
 namespace bellhop {
 namespace {

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "engine/core/Log.h"
+#include "playtest/driver/Failure.h"
+#include "playtest/driver/ScratchFolder.h"
+
+namespace bellhop {
+
+class Game;
+class Screen;
+
+/// Runs the real game without a window, as fast as it will go, and touches it as a player would.
+/// Whatever cannot be done, or does not happen in time, throws PlaytestFailure.
+class GameDriver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    /// Game seconds to wait for something that should come by itself.
+    static constexpr double kPatience = 20;
+
+    /// Without a profile in the options a temporary one is used; without a time, it is noon on 5 March 2026.
+    explicit GameDriver(GameOptions options = {});
+    ~GameDriver();
+
+    // The process
+
+    /// Starts the game and stops at its first frame.
+    void Launch();
+    /// Launches the game unless it runs, and goes through the boot screen into the hotel.
+    void EnsurePlaying();
+    /// Ends the game as closing its window does.
+    void Close();
+    /// Ends the game between two frames without telling it.
+    void Kill();
+    bool Running() const { return game_ != nullptr; }
+    /// These take effect at the next launch.
+    GameOptions& Options() { return options_; }
+
+    // The save
+
+    /// Writes a saved value, after killing the game if it runs. A text that is a number is stored as one, unless the
+    /// key is known to hold text.
+    void SetSaved(std::string_view key, std::string_view value);
+    /// Empty for a key that is not there.
+    std::string Saved(std::string_view key);
+
+    // Time
+
+    void Frame();
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; false when the time is up first.
+    bool WaitFor(const std::function<bool()>& condition, double seconds);
+    /// The same, but time running out is a failure.
+    void Until(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
+    /// Waits until the window is shown and its opening clip is over.
+    void UntilWindow(std::string_view name, double seconds = kPatience);
+    /// Moves the device's and the server's clock on at a stroke, whether or not the game runs.
+    void SkipClock(double seconds);
+    /// Seconds of frames run so far, over all launches.
+    double PlayedSeconds() const { return playedSeconds_; }
+
+    // Input
+
+    void TapAt(Vec2 screenPoint);
+    /// Waits until a finger can reach a widget that matches the path (see Widgets.h), and taps it.
+    void Tap(std::string_view path, double seconds = kPatience);
+    /// Taps the widget if a finger can reach it now.
+    bool TryTap(std::string_view path);
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
+    void Type(std::string_view text);
+    void Press(Key key);
+    /// Delivers an event in a frame of its own.
+    void Send(InputEvent event);
+
+    // Watching
+
+    /// The off-screen display, opened on first use; it lasts until the game ends.
+    Screen& screen();
+    /// Saves a PNG of what the screen shows.
+    void Shot(const std::filesystem::path& file);
+    LogCapture& log() { return log_; }
+    /// Fails when the game has logged an error since the last call.
+    void RequireCleanLog();
+
+    /// Errors that contain one of these texts are part of what is being tested.
+    std::vector<std::string> allowedErrors;
+    /// Runs after every frame.
+    std::function<void()> onFrame;
+    /// The size of the pictures that are taken.
+    Vec2 screenSize{1280, 720};
+
+private:
+    void Step(double seconds);
+
+    GameOptions options_;
+    std::optional<ScratchFolder> scratchProfile_;
+    LogCapture log_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Game> game_;
+    double playedSeconds_ = 0;
+};
+
+}  // namespace bellhop

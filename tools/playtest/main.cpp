@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "playtest/commands/Commands.h"
+
+int main(int argc, char** argv) {
+    using namespace bellhop;
+
+    // Progress should show at once, also in a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    GameOptions options;
+    Tally tally;
+    CLI::App app("Plays Bellhop without a player, by touches");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--seed", options.engine.seed, "The seed of everything left to chance");
+    app.add_option("--profile", options.engine.profile, "The folder of the save, instead of a temporary one");
+    app.add_option("--data", options.data, "Tables that replace the shipped ones")->check(CLI::ExistingDirectory);
+    app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")->check(CLI::ExistingFile);
+
+    app.add_subcommand("data", "Load all content and follow its references")->callback([&] { CheckData(options, tally); });
+
+    std::string file;
+    CLI::App* script = app.add_subcommand("script", "Play a script");
+    script->add_option("FILE", file, "The script, or - for standard input")->required();
+    script->callback([&] { RunScript(options, file, tally); });
+
+    std::filesystem::path folder;
+    std::string only;
+    CLI::App* shots = app.add_subcommand("shots", "Take a picture of every window and hotel");
+    shots->add_option("DIR", folder, "Where the pictures go")->required();
+    shots->add_option("--only", only, "Run only the scripts whose names contain this");
+    shots->callback([&] { TakeShots(options, folder, only, tally); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        tally.Fail("playtest", error.what());
+    }
+    return tally.Finish();
+}
