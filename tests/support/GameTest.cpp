@@ -33,7 +33,8 @@ void GameTest::LaunchBare() {
 }
 
 Node& GameTest::Build(std::string_view xml, Node* parent) {
-    return NodeBuilder(Blueprint::Parse(xml, "Test.prefab")).Finish(parent ? *parent : WindowMgr::Instance().MainPanel());
+    return NodeBuilder(Blueprint::Parse(xml, "Test.prefab"))
+        .Finish(parent ? *parent : WindowMgr::Instance().MainPanel());
 }
 
 }  // namespace bellhop

@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.engine.seed, "The seed of everything left to chance");
     app.add_option("--profile", options.engine.profile, "The folder of the save, instead of a temporary one");
     app.add_option("--data", options.data, "Tables that replace the shipped ones")->check(CLI::ExistingDirectory);
-    app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")->check(CLI::ExistingFile);
+    app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")
+        ->check(CLI::ExistingFile);
 
-    app.add_subcommand("data", "Load all content and follow its references")->callback([&] { CheckData(options, tally); });
+    app.add_subcommand("data", "Load all content and follow its references")->callback([&] {
+        CheckData(options, tally);
+    });
 
     std::string file;
     CLI::App* script = app.add_subcommand("script", "Play a script");

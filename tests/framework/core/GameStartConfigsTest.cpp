@@ -1,8 +1,8 @@
 #include "engine/data/ContentError.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/core/ZLogger.h"
-#include "tests/support/FrameworkTest.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
 namespace {

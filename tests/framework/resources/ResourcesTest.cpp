@@ -6,8 +6,8 @@
 #include "framework/resources/AtlasMgr.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/text/StringConfMgr.h"
-#include "tests/support/FrameworkTest.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
 namespace {

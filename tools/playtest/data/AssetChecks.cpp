@@ -21,7 +21,8 @@ void CheckWindowClips(const DataCheck& check, const Node& root) {
         const std::string name = ToLower(clip.name);
         if (name.find("open") != name.npos || name.find("close") != name.npos) {
             const bool ends = std::ranges::count(clip.events, "OnAniComplate", &Clip::Event::name) == 1;
-            check.Require(ends && root.Get<ClipEventAttach>(), fmt::format("clip \"{}\" does not report its end", name));
+            check.Require(ends && root.Get<ClipEventAttach>(),
+                          fmt::format("clip \"{}\" does not report its end", name));
         }
     }
 }

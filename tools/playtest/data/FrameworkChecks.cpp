@@ -8,7 +8,8 @@ namespace bellhop {
 
 void CheckFrameworkTables(DataCheck& check) {
     check.Table<GlobalConfMgr>("global");
-    check.Table<StringConfMgr>("string", [&](const StringConf& row) { check.Require(!row.chinese.empty(), "is empty"); });
+    check.Table<StringConfMgr>("string",
+                               [&](const StringConf& row) { check.Require(!row.chinese.empty(), "is empty"); });
     check.Table<SensitiveWordsConfMgr>("shield");
     check.Table<SoundConfMgr>("sound", [&](const SoundConf& row) {
         check.RequireAsset(row.res);

@@ -22,9 +22,9 @@ namespace {
 constexpr int kPressFrames = 2;
 
 bool HoldsText(std::string_view key) {
-    const auto catalogue = PlayerPrefsKey::All();
-    return std::ranges::any_of(catalogue, [name = key.substr(0, key.find('_'))](const DataKey* entry) {
-        return entry->key == name && entry->localSaveType == SaveType::String;
+    const auto catalogue = PlayerPrefsKey::GetDataKeyDic();
+    return std::ranges::any_of(catalogue, [name = key.substr(0, key.find('_'))](const DataKey& entry) {
+        return entry.key == name && entry.localSaveType == SaveType::String;
     });
 }
 
@@ -40,7 +40,8 @@ bool IsOpen(const WindowBase* window) {
 
 }  // namespace
 
-GameDriver::GameDriver(GameOptions options) : options_(std::move(options)), log_(std::getenv("BELLHOP_LOG") != nullptr) {
+GameDriver::GameDriver(GameOptions options)
+    : options_(std::move(options)), log_(std::getenv("BELLHOP_LOG") != nullptr) {
     if (options_.engine.profile.empty()) {
         options_.engine.profile = scratchProfile_.emplace().Path();
     }

@@ -42,7 +42,8 @@ void ExpectSaved(Script& script, StepWords args) {
 }
 
 void See(Script& script, StepWords args) {
-    script.driver.Until([&] { return !FindNodes(args.Word(0)).empty(); }, "it", args.NumberOr(1, GameDriver::kPatience));
+    script.driver.Until([&] { return !FindNodes(args.Word(0)).empty(); }, "it",
+                        args.NumberOr(1, GameDriver::kPatience));
 }
 
 void Gone(Script& script, StepWords args) {
@@ -98,7 +99,8 @@ constexpr ScriptStep kSteps[] = {
     {"text", true, ExpectText},
     {"tree", true, PrintTree},
     {"type", true, [](Script& s, StepWords a) { s.driver.Type(a.Rest(0)); }},
-    {"until", true, [](Script& s, StepWords a) { s.driver.UntilWindow(a.Word(0), a.NumberOr(1, GameDriver::kPatience)); }},
+    {"until", true,
+     [](Script& s, StepWords a) { s.driver.UntilWindow(a.Word(0), a.NumberOr(1, GameDriver::kPatience)); }},
     {"wait", true, [](Script& s, StepWords a) { s.driver.Wait(a.Number(0)); }},
 };
 

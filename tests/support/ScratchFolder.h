@@ -1,3 +1,0 @@
-#pragma once
-
-#include "playtest/driver/ScratchFolder.h"
