@@ -50,8 +50,9 @@ TEST_F(PopupsTest, OnlyALongConfirmTextTakesTapsOnItsLinks) {
     std::vector<std::string> followed;
     for (const std::string& tail : {std::string(), std::string(12, '\n') + "完"}) {
         UIUtils::ShowSurePop("请看<a href=user>用户协议</a>" + tail, {});
-        WindowMgr::Instance().GetWindow<SurePopWin>(WinName::SurePop)->SetLinkClickBack(
-            {kUnowned, [&](const std::string& target) { followed.push_back(target); }});
+        WindowMgr::Instance()
+            .GetWindow<SurePopWin>(WinName::SurePop)
+            ->SetLinkClickBack({kUnowned, [&](const std::string& target) { followed.push_back(target); }});
         driver.UntilWindow(WinName::SurePop);
         Node& text = *FindNodes("txtDes").front();
         const Rect link = text.Get<LinkImageText>()->Layout().Links().at(0).boxes.at(0);

@@ -1,9 +1,8 @@
-#include "ui/scroll/ZScrollView.h"
-
 #include <fmt/format.h>
 
 #include "engine/controls/ScrollArea.h"
 #include "tests/support/GameTest.h"
+#include "ui/scroll/ZScrollView.h"
 
 namespace bellhop {
 namespace {
@@ -17,7 +16,9 @@ struct ZScrollViewTest : SceneTest {
             <node include="ScrollList">
               <ZScrollView cell="Viewport/Content/Cell" {}/>
               <node name="Viewport/Content/Cell" size="100"><ZScrollCell/></node>
-            </node>)", fields)).Require<ZScrollView>();
+            </node>)",
+                                 fields))
+                   .Require<ZScrollView>();
     }
 
     static std::vector<int> ShownRows() {

@@ -1,5 +1,3 @@
-#include "ui/window/WindowMgr.h"
-
 #include "engine/audio/Audio.h"
 #include "engine/controls/Button.h"
 #include "engine/tween/Tweens.h"
@@ -10,6 +8,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/widgets/UIExp.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -44,7 +43,8 @@ private:
 
 struct WindowMgrTest : SceneTest {
     WindowMgrTest() {
-        windows.onMoment.Add({kUnowned, [this](WindowMoment moment, const std::string&) { moments.push_back(moment); }});
+        windows.onMoment.Add(
+            {kUnowned, [this](WindowMoment moment, const std::string&) { moments.push_back(moment); }});
     }
 
     WindowMgr& windows = WindowMgr::Instance();
