@@ -7,6 +7,7 @@ namespace bellhop {
 void WireGame(const GameOptions& options) {
     WirePlatform(options);
     WireModels();
+    WireHub();
 }
 
 }  // namespace bellhop

@@ -9,6 +9,7 @@ struct GameOptions;
 void WireGame(const GameOptions& options);
 
 // Its parts, one file each.
+void WireHub();
 void WireModels();
 void WirePlatform(const GameOptions& options);
 

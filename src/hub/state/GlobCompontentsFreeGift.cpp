@@ -9,6 +9,7 @@
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
+#include "ui/reddot/RedPointCompontents.h"
 
 namespace bellhop {
 namespace {
@@ -79,6 +80,7 @@ void GlobCompontents::ReceivedDailyGift() {
     const std::optional<FreeGift> gift = GetCurFreeGiftCfg();
     // The claim is marked first, so that whoever hears of the diamonds sees it as taken.
     ScheduleFreeGift(GetCurFreeGiftTimes() + 1);
+    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::DailyGift);
     if (!gift) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/reddot/RedPointCompontents.h"
 
 namespace bellhop {
 
@@ -46,6 +47,7 @@ void HotelProfits::ReceivedProfit() {
     inventory.AddItemNum(ItemId::Gold, gold);
     UpdateHotelProfitTime(selectHotelId);
     DataCollectMgr::Instance().CollectResourceGet(inventory.ChapterGoldId(), gold, kReason, kReason);
+    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::HotelProfit);
 }
 
 void HotelProfits::UpdateHotelProfitTime(int hotel) {
