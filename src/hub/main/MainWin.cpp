@@ -89,7 +89,6 @@ void MainWin::OnShowAniComplate() {
     if (LevelCompontents::Instance().isVictory && hotel.enterMainStatus == EnterMainStatus::FromLevel) {
         coinBurst_->Play(GetGoldIconPos());
     }
-    hotel.StartAutoOpen();
 }
 
 void MainWin::SecondsUpdate() {
@@ -132,7 +131,6 @@ void MainWin::ShowBattlePassBadge() {
 
 void MainWin::OnClickLevel() {
     if (GlobalConfMgr::Instance().NotShowLevelDataWin(LevelCompontents::Instance().CurLevel())) {
-        FightLogic::Instance().EnterLevel();
     } else {
         WindowMgr::Instance().OpenWin(WinName::LevelData);
     }

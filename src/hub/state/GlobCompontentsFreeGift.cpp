@@ -7,9 +7,9 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
-#include "ui/reddot/RedPointCompontents.h"
 
 namespace bellhop {
 namespace {

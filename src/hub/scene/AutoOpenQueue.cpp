@@ -1,4 +1,4 @@
-#include "hub/main/AutoOpenQueue.h"
+#include "hub/scene/AutoOpenQueue.h"
 
 #include <utility>
 
