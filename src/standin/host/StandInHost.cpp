@@ -96,12 +96,8 @@ void StandInHost::Update() {
     }
 }
 
-bool StandInHost::Script(std::string_view method, HostOutcome outcome, double delay) {
-    if (!FindMethod(method)) {
-        return false;
-    }
+void StandInHost::Script(std::string_view method, HostOutcome outcome, double delay) {
     scripts_[std::string(method)] = {outcome, delay};
-    return true;
 }
 
 void StandInHost::Show(HostDialog dialog) {

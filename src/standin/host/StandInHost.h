@@ -33,9 +33,10 @@ public:
     /// Delivers the answers that are due. Runs every frame, also while the game is paused.
     void Update();
 
-    /// From now on the method turns out this way without a dialog, and answers `delay` seconds late. Answers false
-    /// when the host has no such method.
-    bool Script(std::string_view method, HostOutcome outcome, double delay = 0);
+    /// From now on the method turns out this way without a dialog, and answers `delay` seconds late.
+    void Script(std::string_view method, HostOutcome outcome, double delay = 0);
+
+    static bool HasMethod(std::string_view method) { return FindMethod(method) != nullptr; }
 
     void Show(HostDialog dialog);
 

@@ -1,7 +1,6 @@
-#include "framework/save/CloudRecord.h"
-
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
+#include "framework/save/CloudRecord.h"
 #include "framework/save/CloudSource.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"

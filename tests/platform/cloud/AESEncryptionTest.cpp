@@ -1,8 +1,7 @@
-#include "platform/cloud/AESEncryption.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Strings.h"
+#include "platform/cloud/AESEncryption.h"
 
 namespace bellhop {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/cloud/HttpUtils.h"
-
 #include <cstdio>
 
 #include "engine/crypto/Hex.h"
@@ -8,6 +6,7 @@
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
 #include "framework/time/DateTime.h"
+#include "platform/cloud/HttpUtils.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,9 +1,8 @@
-#include "standin/backend/Backend.h"
-
 #include "engine/net/Form.h"
 #include "framework/save/ServerBackData.h"
 #include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
+#include "standin/backend/Backend.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {

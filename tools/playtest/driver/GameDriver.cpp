@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "app/Game.h"
+#include "app/wiring/StandIns.h"
 #include "engine/clip/ClipPlayer.h"
 #include "engine/core/Strings.h"
 #include "framework/core/GamePlay.h"
+#include "framework/save/DataUtils.h"
 #include "framework/save/PlayerPrefsKey.h"
 #include "framework/time/DateTime.h"
 #include "playtest/driver/Login.h"
@@ -55,14 +57,27 @@ GameDriver::~GameDriver() = default;
 void GameDriver::Launch() {
     Kill();
     game_ = std::make_unique<Game>(options_);
+    for (const auto& [method, script] : hostScripts_) {
+        StandIns::Instance().Host().Script(method, script.first, script.second);
+    }
 }
 
-void GameDriver::EnsurePlaying() {
+void GameDriver::ScriptHost(std::string_view method, HostOutcome outcome, double delay) {
+    if (!StandInHost::HasMethod(method)) {
+        throw PlaytestFailure(fmt::format("the host has no method \"{}\"", method));
+    }
+    hostScripts_[std::string(method)] = {outcome, delay};
+    if (Running()) {
+        StandIns::Instance().Host().Script(method, outcome, delay);
+    }
+}
+
+void GameDriver::EnsurePlaying(LoginAs who) {
     if (!Running()) {
         Launch();
     }
     if (options_.boot && !GamePlay::Instance()->started) {
-        PassBootScreen(*this);
+        PassBootScreen(*this, who);
     }
 }
 
@@ -85,6 +100,9 @@ void GameDriver::Kill() {
 void GameDriver::SetSaved(std::string_view key, std::string_view value) {
     Kill();
     const Preferences preferences(options_.engine.profile);
+    // A change like any other, which the cloud record of an earlier run must not undo.
+    Preferences::SetString(DataUtils::dataSaveTimeKey,
+                           std::to_string(static_cast<std::int64_t>(options_.engine.unixTime)));
     if (const std::optional<int> number = ParseNumber<int>(value); number && !HoldsText(key)) {
         Preferences::SetInt(key, *number);
     } else {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include "app/GameOptions.h"
 #include "engine/core/Log.h"
 #include "playtest/driver/Failure.h"
+#include "playtest/driver/Login.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "standin/host/HostDialog.h"
 
 namespace bellhop {
 
@@ -35,7 +38,7 @@ public:
     /// Starts the game and stops at its first frame.
     void Launch();
     /// Launches the game unless it runs, and goes through the boot screen into the hotel.
-    void EnsurePlaying();
+    void EnsurePlaying(LoginAs who = LoginAs::Account);
     /// Ends the game as closing its window does.
     void Close();
     /// Ends the game between two frames without telling it.
@@ -43,6 +46,9 @@ public:
     bool Running() const { return game_ != nullptr; }
     /// These take effect at the next launch.
     GameOptions& Options() { return options_; }
+
+    /// Has a method of the stand-in host turn out this way, `delay` seconds late, in this run and in later ones.
+    void ScriptHost(std::string_view method, HostOutcome outcome, double delay = 0);
 
     // The save
 
@@ -105,6 +111,7 @@ private:
     LogCapture log_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<Game> game_;
+    std::map<std::string, std::pair<HostOutcome, double>> hostScripts_;
     double playedSeconds_ = 0;
 };
 

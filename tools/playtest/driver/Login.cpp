@@ -1,11 +1,27 @@
 #include "playtest/driver/Login.h"
 
+#include <algorithm>
+#include <array>
+
+#include "framework/core/GamePlay.h"
 #include "playtest/driver/GameDriver.h"
+#include "playtest/driver/Widgets.h"
 
 namespace bellhop {
 
-void PassBootScreen(GameDriver& driver) {
-    driver.Frame();
+void PassBootScreen(GameDriver& driver, LoginAs who) {
+    const std::array buttons{"SurePopWin/btnSure", "HostRealName/btnOk", "HostLogin/btnOk",
+                             who == LoginAs::Guest ? "LoginActiveWin/btnQuickGame" : "LoginActiveWin/btnPlayGame"};
+    const auto answerWhatIsAsked = [&] {
+        if (!GamePlay::Instance()->started) {
+            std::ranges::find_if(buttons, [&](const char* path) { return driver.TryTap(path); });
+        }
+        return GamePlay::Instance()->started;
+    };
+    driver.Until(answerWhatIsAsked, "the start of play");
+    // The hotel arrives in a later frame, and the boot screen goes with that.
+    constexpr double kHotelSeconds = 1;
+    driver.WaitFor([] { return FindNodes("LoginActiveWin").empty(); }, kHotelSeconds);
 }
 
 }  // namespace bellhop

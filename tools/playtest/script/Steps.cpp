@@ -35,6 +35,18 @@ void ChangeFocus(Script& script, StepWords args) {
     script.driver.Send({args.Word(0) == "on" ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost});
 }
 
+void ScriptHost(Script& script, StepWords args) {
+    const std::optional<HostOutcome> outcome = ParseHostOutcome(args.Word(1));
+    if (!outcome) {
+        throw PlaytestFailure("the outcomes are ok, cancel, fail, silent, lost, twice, garbage, error and ask");
+    }
+    script.driver.ScriptHost(args.Word(0), *outcome, args.NumberOr(2, 0));
+}
+
+void LogIn(Script& script, StepWords args) {
+    script.driver.EnsurePlaying(args.Rest(0) == "guest" ? LoginAs::Guest : LoginAs::Account);
+}
+
 void ExpectSaved(Script& script, StepWords args) {
     if (const std::string saved = script.driver.Saved(args.Word(0)); saved != args.Rest(1)) {
         throw PlaytestFailure(fmt::format("it is \"{}\"", saved));
@@ -81,11 +93,12 @@ constexpr ScriptStep kSteps[] = {
     {"focus", true, ChangeFocus},
     {"get", false, [](Script& s, StepWords a) { fmt::print("{} = {}\n", a.Word(0), s.driver.Saved(a.Word(0))); }},
     {"gone", true, Gone},
+    {"host", false, ScriptHost},
     {"include", false, Include},
     {"key", true, PressKey},
     {"kill", false, [](Script& s, StepWords) { s.driver.Kill(); }},
     {"launch", false, [](Script& s, StepWords) { s.driver.Launch(); }},
-    {"login", false, [](Script& s, StepWords) { s.driver.EnsurePlaying(); }},
+    {"login", false, LogIn},
     {"restart", false, Restart},
     {"see", true, See},
     {"set", false, [](Script& s, StepWords a) { s.driver.SetSaved(a.Word(0), a.Rest(1)); }},
