@@ -7,9 +7,9 @@
 #include "framework/events/EvtName.h"
 #include "framework/time/DateTime.h"
 #include "platform/cloud/HttpUtils.h"
+#include "playtest/driver/ScratchFolder.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/FrameworkTest.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace bellhop {
 namespace {
