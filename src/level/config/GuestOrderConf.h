@@ -20,6 +20,7 @@ struct GuestOrderConf {
 
     const std::vector<OrderType>& Path() const { return path; }
     OrderType FirstStop() const { return path.empty() ? OrderType::Other : path.front(); }
+    bool ChecksInFirst() const { return FirstStop() == OrderType::CheckIn || FirstStop() == OrderType::Valet; }
     int SelfTotalOrder() const { return static_cast<int>(selfneed.size()); }
 
     std::string id;

@@ -63,8 +63,7 @@ std::size_t RunningLevel::FindRevivedGuest() const {
     // The first lap looks for a guest with orders; the second settles for one without.
     for (std::size_t step = 0; step < 2 * guests.size(); ++step) {
         const GuestOrderConf& guest = *guests[(curGuestIndex_ + step) % guests.size()];
-        const bool checksIn = guest.FirstStop() == OrderType::CheckIn || guest.FirstStop() == OrderType::Valet;
-        if (checksIn && (guest.totalOrder > 0 || step >= guests.size())) {
+        if (guest.ChecksInFirst() && (guest.totalOrder > 0 || step >= guests.size())) {
             return curGuestIndex_ + step;
         }
     }

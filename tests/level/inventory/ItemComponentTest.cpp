@@ -1,11 +1,7 @@
 #include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
 #include "framework/time/DateTime.h"
-#include "level/config/HotelsConf.h"
 #include "level/inventory/ItemComponent.h"
-#include "level/inventory/ItemConf.h"
-#include "level/inventory/LevelItemConf.h"
-#include "shop/packs/GiftPackConf.h"
 #include "tests/support/LevelModelTest.h"
 
 namespace bellhop {
@@ -152,22 +148,6 @@ TEST_F(ItemComponentTest, CapacityItemsRaiseTheEnergyCapWhileTheyAreHeld) {
     Items().SubItem(ItemId::PassEnergy, 3);
     EXPECT_EQ(Items().MaxEnergy(), 5);
     EXPECT_EQ(Items().Energy(), 5);
-}
-
-using ShippedItemsTest = FrameworkTest;
-
-TEST_F(ShippedItemsTest, EveryRewardAndBoosterNamesAnItemThatExists) {
-    UseShippedData();
-    const auto exists = testing::Truly([](int id) { return ItemConfMgr::Instance().Find(id) != nullptr; });
-    for (const GiftPackConf& pack : GiftPackConfMgr::Instance().GetAllModel()) {
-        EXPECT_THAT(pack.itemid, testing::Each(exists)) << pack.id;
-    }
-    for (const LevelItemConf& booster : LevelItemConfMgr::Instance().GetAllModel()) {
-        EXPECT_THAT(booster.itemid, exists);
-    }
-    for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
-        EXPECT_THAT(hotel.goldid, exists);
-    }
 }
 
 }  // namespace

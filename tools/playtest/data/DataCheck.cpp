@@ -52,6 +52,16 @@ void DataCheck::RequireText(int id) const {
     Require(StringConfMgr::Instance().Find(id), fmt::format("there is no string {}", id));
 }
 
+void DataCheck::RequireTextRange(const std::vector<int>& range) const {
+    if (range.empty()) {
+        return;
+    }
+    Require(range.size() == 2 && range[0] <= range[1], "a range of strings needs its first and its last id");
+    for (int id = range.front(); id <= range.back(); ++id) {
+        RequireText(id);
+    }
+}
+
 void DataCheck::RequireSprite(std::string_view address) const {
     Require(SpriteLibrary::Get().Find(address), fmt::format("there is no sprite \"{}\"", address));
 }

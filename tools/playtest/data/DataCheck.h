@@ -6,12 +6,15 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/tables/TableManager.h"
 #include "playtest/commands/Tally.h"
 #include "playtest/driver/GameDriver.h"
 
 namespace bellhop {
+
+struct HotelsConf;
 
 /// Loads content with the real loaders and follows its references. A fault is an error in the log; each file passes or
 /// fails as a whole.
@@ -47,6 +50,8 @@ public:
 
     void Require(bool holds, std::string_view fault) const;
     void RequireText(int id) const;
+    /// The first and the last id of a run of strings; an empty list is allowed.
+    void RequireTextRange(const std::vector<int>& range) const;
     void RequireSprite(std::string_view address) const;
     /// Id 0, which plays nothing, is allowed.
     void RequireSound(int id) const;
@@ -68,6 +73,7 @@ private:
 void CheckAssets(DataCheck& check, GameDriver& driver);
 void CheckFrameworkTables(DataCheck& check);
 void CheckLevelTables(DataCheck& check);
+void CheckHotelTables(DataCheck& check, const HotelsConf& conf);
 void CheckHubTables(DataCheck& check);
 void CheckShopTables(DataCheck& check);
 void CheckLiveOpsTables(DataCheck& check);

@@ -1,9 +1,17 @@
 #include "playtest/data/DataCheck.h"
+#include "shop/packs/GiftPackConf.h"
 
 namespace bellhop {
 
-void CheckShopTables([[maybe_unused]] DataCheck& check) {
-    // One check for each table.
+void CheckShopTables(DataCheck& check) {
+    check.Table<GiftPackConfMgr>("giftpack", [&](const GiftPackConf& row) {
+        for (const int item : row.itemid) {
+            check.RequireItem(item);
+        }
+        if (!row.icon.empty()) {
+            check.RequireSprite(row.icon);
+        }
+    });
 }
 
 }  // namespace bellhop
