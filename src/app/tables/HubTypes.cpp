@@ -5,6 +5,8 @@
 #include "hub/main/GiftGroupButton.h"
 #include "hub/main/MainWin.h"
 #include "hub/upgrade/DeliveryCountdown.h"
+#include "hub/scene/CameraController.h"
+#include "hub/scene/SceneControl.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -15,6 +17,8 @@ void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<DeliveryCountdown>("DeliveryCountdown");
     components.Add<FunctionOpenCheck>("FunctionOpenCheck");
     components.Add<GiftGroupButton>("GiftGroupButton");
+    components.Add<CameraController>("CameraController");
+    components.Add<SceneControl>("SceneControl");
 
     // Windows
     windows.Register<MainWin>(WinName::Main);

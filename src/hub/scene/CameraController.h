@@ -35,6 +35,7 @@ private:
     void LateUpdate() override;
 
     bool CanDrag() const;
+    void CancelMoves();
     void Zoom(float from, float to, Action action);
 
     /// The nearest centre from which a view of that size stays within the bounds.

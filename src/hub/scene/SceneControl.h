@@ -6,7 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
-#include "hub/scene/AutoOpenQueue.h"
+#include "hub/main/AutoOpenQueue.h"
 #include "level/config/OrderType.h"
 
 namespace bellhop {
@@ -53,6 +53,7 @@ private:
     void Update() override;
 
     void EnterFirstLevel();
+    void CheckCharacterClick(Vec2 screenPoint);
     void PlayTransition(std::string_view clipPrefix);
 
     /// What the hub view may show, in world units.

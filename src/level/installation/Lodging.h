@@ -75,6 +75,7 @@ private:
     void ShowGreenCheckIn();
     void ShowRedCheckIn();
     void ShowDirt();
+    void ShowDirtBubble(bool show);
 
     void StartCleaning(Character& waiter, const AttachControl& stop);
     void Cleaned();

@@ -16,8 +16,10 @@ public:
 private:
     void ShowLook(Look look) override;
     void OpenDoor() { ShowDoor(false, false); }
+    void ShowSleeper(bool show);
     void HideSleepAni();
 
+    Weak<Node> sleepPoint_;
     PooledEffect sleep_;
     TimerData sleepTimer_;
 };

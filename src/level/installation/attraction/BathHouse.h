@@ -45,7 +45,7 @@ public:
 private:
     void OnLuck();
     void ShowGuestNeed(BathHouseStatus need);
-    void SendMonkeyUp();
+    void DropNeed();
 
     Weak<Guest> guest_;
     /// A need fell due before the monkey was there.

@@ -40,8 +40,12 @@ private:
     void OnLuck();
     void AskForIngredient();
     void StartBatch();
+    void HandOutPortion(Character& waiter);
+
+    /// There is room on the counter: cooks on, or asks for the next ingredient.
     void CarryOn();
     void PutOnCounter();
+    void TakeOffCounter(std::size_t index);
     void OnOnFoodBad(std::size_t index);
 
     /// One for each put place.

@@ -33,9 +33,6 @@ protected:
     /// Lays a portion on the next put place.
     void PutMakedFood();
 
-    /// Tells the tutorial that a portion is ready.
-    void ReportMade();
-
     /// The waiter's free hand. Without one he says so, and the answer is Hand::None.
     static int FreeHandOrRefuse(Character& waiter);
 
