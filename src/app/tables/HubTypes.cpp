@@ -4,9 +4,9 @@
 #include "hub/main/CoinBurst.h"
 #include "hub/main/GiftGroupButton.h"
 #include "hub/main/MainWin.h"
-#include "hub/upgrade/DeliveryCountdown.h"
 #include "hub/scene/CameraController.h"
 #include "hub/scene/SceneControl.h"
+#include "hub/upgrade/DeliveryCountdown.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {

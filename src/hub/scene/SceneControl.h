@@ -6,7 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
-#include "hub/main/AutoOpenQueue.h"
+#include "hub/scene/AutoOpenQueue.h"
 #include "level/config/OrderType.h"
 
 namespace bellhop {
