@@ -34,6 +34,10 @@ CloudSource::Ids IdsOf() {
 CloudSource::Ids UpgradableInstallations() {
     CloudSource::Ids ids;
     for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
+        // Nothing of a locked hotel can have been upgraded, so its tables need not be read.
+        if (!LevelCompontents::Instance().IsUnlockChapter(hotel.id)) {
+            continue;
+        }
         for (const HotelInstallationConf* row : UpgradeCompontents::Instance().GetUpgradeInstallationConf(hotel.id)) {
             ids.push_back(std::to_string(row->id));
         }

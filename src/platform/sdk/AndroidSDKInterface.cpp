@@ -6,6 +6,7 @@
 #include "framework/core/GameStartConfigs.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/ZLogger.h"
+#include "platform/sdk/ChannelName.h"
 #include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/QEVSDKCallBack.h"
 #include "platform/sdk/SDKMgr.h"
@@ -13,8 +14,6 @@
 
 namespace bellhop {
 namespace {
-
-constexpr std::string_view kDevelopmentChannel = "0";
 
 /// The bridge is held rather than being a singleton itself, as its Init starts the host and must not run on first use.
 struct BridgeHolder : Singleton<BridgeHolder> {
@@ -137,7 +136,7 @@ void AndroidSDKInterface::reportOrderComplete(bool isReOrder) {
 }
 
 bool AndroidSDKInterface::IsDevelopmentChannel() {
-    return GetChannelName() == kDevelopmentChannel;
+    return GetChannelName() == ChannelName::development;
 }
 
 }  // namespace bellhop

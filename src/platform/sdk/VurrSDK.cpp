@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/time/TimerMgr.h"
+#include "platform/sdk/ChannelName.h"
 #include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/SDKMgr.h"
 
@@ -22,7 +23,7 @@ PublisherSdk::Permissions RequestedPermissions() {
 }
 
 bool OnIos() {
-    return GameStartConfigs::Instance().platform == "ios";
+    return GameStartConfigs::Instance().platform == GamePlatform::ios;
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/core/GamePlay.h"
+#include "platform/boot/LoginActiveWin.h"
+#include "platform/boot/ProTocolWin.h"
+#include "playtest/driver/Widgets.h"
+#include "tests/support/PlatformTest.h"
+
+namespace bellhop {
+namespace {
+
+class BootTest : public PlatformTest {
+protected:
+    /// Launches for a player who has consented and is verified, and waits for the login buttons.
+    void LaunchToButtons() {
+        Play(R"(set yinsixieyi 1
+                host isReadyLogin ok
+                launch
+                see btnPlayGame)");
+    }
+
+    void TapLink(std::string_view target) {
+        Node& text = *FindNodes("SurePopWin/txtDes").at(0);
+        for (float y = 0; y < kScreenSize.y; y += 20) {
+            for (float x = 0; x < kScreenSize.x; x += 20) {
+                if (text.Get<Label>()->LinkAt(text.ToLocal(Canvas::FromScreen({x, y}))) == target) {
+                    driver.TapAt({x, y});
+                    return;
+                }
+            }
+        }
+        FAIL() << "the consent has no link " << target;
+    }
+
+    static bool Started() { return GamePlay::Instance()->started; }
+    static float BarFill() { return FindNodes("imgGress").at(0)->Get<Image>()->fill.amount; }
+};
+
+TEST_F(BootTest, AFirstStartAsksConsentAndRealNameAndASecondAsksNeither) {
+    Play(R"(launch
+            until SurePopWin
+            tap SurePopWin/btnSure
+            text btnPlayGame 微信登录
+            tap btnQuickGame
+            see HostRealName)");
+    EXPECT_TRUE(HostCalls("login").empty());
+    Play(R"(tap HostRealName/btnOk
+            tap btnQuickGame
+            wait 1)");
+    EXPECT_TRUE(Started());
+    const std::string account = driver.Saved("account");
+    EXPECT_FALSE(account.empty());
+
+    Play(R"(launch
+            tap btnPlayGame
+            tap HostLogin/btnOk
+            wait 1)");
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(driver.Saved("account"), account);
+
+    Play(R"(launch
+            see btnPlayGame
+            gone btnQuickGame 0)");
+}
+
+TEST_F(BootTest, StartUpStandsStillWhileConsentIsOpenAndForGoodOnceItIsRefused) {
+    Play("launch\nuntil SurePopWin");
+    const float fill = BarFill();
+    TapLink("user");
+    Play(R"(text ProTocolWin/txtTitle 用户协议
+            tap ProTocolWin/btnClose
+            gone ProTocolWin)");
+    TapLink("yinsi");
+    Play(R"(text ProTocolWin/txtTitle 隐私政策
+            gone btnLast 0
+            tap btnNext
+            gone btnNext
+            tap btnLast
+            see btnNext
+            tap ProTocolWin/btnClose)");
+    Play(R"(tap SurePopWin/btnCancel
+            wait 5
+            gone btnPlayGame 0
+            expect yinsixieyi)");
+    EXPECT_EQ(BarFill(), fill);
+}
+
+TEST_F(BootTest, WithoutTheAgreementSettingNothingIsAskedOrRecorded) {
+    UseSettings(R"({"showAgreement": false})");
+    Play(R"(launch
+            see btnPlayGame
+            gone SurePopWin 0
+            expect yinsixieyi)");
+}
+
+TEST_F(BootTest, AHostThatDoesNotStartEndsStartUp) {
+    for (const char* outcome : {"fail", "garbage"}) {
+        Play(fmt::format(R"(host init {}
+                            launch
+                            wait 5
+                            text txtInit 初始化失败，请重试
+                            gone SurePopWin 0)",
+                         outcome));
+    }
+    Play(R"(host init silent
+            launch
+            wait 5
+            gone btnPlayGame 0)");
+}
+
+TEST_F(BootTest, ALoginMayFailThreeTimes) {
+    for (const bool fourthSucceeds : {false, true}) {
+        LaunchToButtons();
+        for (const char* outcome : {"fail", "garbage", "cancel", fourthSucceeds ? "ok" : "fail"}) {
+            Play(fmt::format("host login {}\ntap btnPlayGame\nwait 0.2\ngone btnQuickGame 0", outcome));
+        }
+        EXPECT_EQ(Started(), fourthSucceeds);
+        if (!fourthSucceeds) {
+            Play("text txtInit 网络好像开小差了，请检查重试\ngone btnPlayGame 0\nexpect account");
+        }
+    }
+}
+
+TEST_F(BootTest, TheButtonsStayAwayDuringALoginAndTheGameStartsOnce) {
+    LaunchToButtons();
+    Play("host login twice 2\ntap btnQuickGame");
+    const auto buttonIsBack = [] { return !FindNodes("btnPlayGame").empty() || !FindNodes("btnQuickGame").empty(); };
+    EXPECT_FALSE(driver.WaitFor(buttonIsBack, 3));
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(HostCalls("queryPayOrderInfo").size(), 1U);
+}
+
+TEST_F(BootTest, ASlowFrameThatFillsTheBarStillBringsTheButtons) {
+    Play("set yinsixieyi 1\nlaunch");
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.SkipClock(1);
+    }
+    Play("see btnPlayGame 0");
+}
+
+TEST(ProTocolWin, APageHolds310UnitsAndNoHalfCharacter) {
+    std::string page;
+    for (int i = 0; i < 309; ++i) {
+        page += "字";
+    }
+    using Pages = std::vector<std::string>;
+    EXPECT_EQ(ProTocolWin::Paginate(""), Pages{""});
+    EXPECT_EQ(ProTocolWin::Paginate(page + "a"), Pages{page + "a"});
+    EXPECT_EQ(ProTocolWin::Paginate(page + "ab"), (Pages{page + "a", "b"}));
+    EXPECT_EQ(ProTocolWin::Paginate(page + "𠀀"), (Pages{page, "𠀀"}));
+}
+
+}  // namespace
+}  // namespace bellhop

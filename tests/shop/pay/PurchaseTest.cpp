@@ -1,0 +1,225 @@
+#include "engine/net/Form.h"
+#include "framework/events/EvtManager.h"
+#include "framework/events/EvtName.h"
+#include "framework/save/PlayerBaseData.h"
+#include "hub/state/GlobCompontents.h"
+#include "level/inventory/ItemComponent.h"
+#include "platform/sdk/QEVSDKCallBack.h"
+#include "platform/sdk/SDKMgr.h"
+#include "playtest/driver/Widgets.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/PlatformTest.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+class PurchaseTest : public PlatformTest {
+protected:
+    /// Logs in and notes every "OnPayEnd" of this run: the product's id, negative for a failure.
+    void LogIn(LoginAs who = LoginAs::Account) {
+        driver.EnsurePlaying(who);
+        driver.Wait(3);
+        const auto note = [this](const Args& args) {
+            payEnds.push_back(args.Get<int>(1) * (args.Get<bool>(0) ? 1 : -1));
+        };
+        EvtManager::Instance().AddListener(EvtName::OnPayEnd, {kUnowned, note});
+    }
+
+    /// Restarts and takes whatever the hub offers to re-issue.
+    void RestartAndReissue() {
+        Play("restart");
+        if (SDKMgr::Instance().CheckHistoryPayData()) {
+            Play("tap SurePopWin/btnSure");
+        }
+    }
+
+    static void Buy(int product) { SDKMgr::Instance().Pay(product); }
+    static int Diamonds() { return ItemComponent::Instance().Got(); }
+    static bool ScreenIsFree() { return WindowMgr::Instance().CanClick(); }
+    static std::size_t OrdersOwed() { return Host().Store().UnfinishedOrders().size(); }
+
+    std::vector<int> payEnds;
+};
+
+TEST_F(PurchaseTest, AGuestBindsKeepsTheAccountAndThenBuysWithTheFirstPurchaseDoubled) {
+    LogIn(LoginAs::Guest);
+    const std::string account = PlayerBaseData::Instance().RoleId();
+    Buy(kDoubledProduct);
+    Play("tap HostBind/btnOk\nwait 0.5");
+    EXPECT_TRUE(Reports("init_order").empty());
+    EXPECT_EQ(PlayerBaseData::Instance().RoleId(), account);
+
+    for (const int expected : {120, 180}) {
+        Buy(kDoubledProduct);
+        Play("tap HostPay/btnOk\nwait 0.5");
+        EXPECT_EQ(Diamonds(), expected);
+    }
+    EXPECT_EQ(payEnds, (std::vector{kDoubledProduct, kDoubledProduct}));
+    EXPECT_EQ(GlobCompontents::Instance().GetTotalConsumRMB(), 12);
+    EXPECT_EQ(OrdersOwed(), 0U);
+    for (const char* event : {"init_order", "payment"}) {
+        EXPECT_EQ(Reports(event).at(0).at("is_first"), true);
+        EXPECT_EQ(Reports(event).at(1).at("is_first"), false);
+    }
+}
+
+TEST_F(PurchaseTest, CancellingAndFailingGrantNothingAndFreeTheScreen) {
+    LogIn();
+    for (const char* button : {"HostPay/btnCancel", "HostPay/btnFail"}) {
+        Buy(kPlainProduct);
+        Buy(kDoubledProduct);
+        EXPECT_FALSE(ScreenIsFree());
+        driver.Tap(button);
+        driver.Wait(0.5);
+        EXPECT_TRUE(ScreenIsFree());
+    }
+    EXPECT_EQ(payEnds, (std::vector{-kPlainProduct, -kPlainProduct}));
+    EXPECT_EQ(Reports("payment_fail").size(), 2U);
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(PurchaseTest, ALateAndRepeatedAnswerGrantsOnceAlsoAfterARestart) {
+    Play("host pay twice 12");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Wait(11);
+    EXPECT_TRUE(ScreenIsFree());
+    const std::string order = Host().Store().UnfinishedOrders().at(0).id;
+    driver.Wait(2);
+    EXPECT_EQ(payEnds, std::vector{kPlainProduct});
+
+    RestartAndReissue();
+    QEVSDKCallBack::Instance().Receive("OnPayBack",
+                                       fmt::format(R"({{"code":"Success","msg":"9002","orderid":"{}"}})", order));
+    EXPECT_EQ(Diamonds(), 10);
+}
+
+TEST_F(PurchaseTest, TheOrderRequestIsEncodedInItsFixedOrderAndItsReplyGoesToTheHost) {
+    UseSettings(R"({"orderServerUrl": "https://pay.example", "appSecret": "a&b"})");
+    LogIn();
+    FakeServer& server = FakeServer::Install();
+    server.answer.body = R"({"code":"0","data":{"order_id":"77","extension_info":"x"}})";
+    Buy(kDoubledProduct);
+    const std::string url = server.requests.at(0).url;
+    driver.Wait(0.1);
+
+    const std::string name = PercentEncode("用户协议");
+    EXPECT_EQ(url, fmt::format("https://pay.example/api/pay/getOrder?amount=600&app_id=bellhop&bundle=game.bellhop"
+                               "&item_desc={0}&item_id=9001&item_name={0}"
+                               "&notify_url=https%3A%2F%2Fpay.example%2Fapi%2Fpay%2Fresult&sign_type=md5"
+                               "&timestamp={1}&user_id={2}&key=a%26b",
+                               name, DecodeForm(url).at("timestamp"), PlayerBaseData::Instance().RoleId()));
+    EXPECT_EQ(HostCalls("pay"),
+              std::vector<HostArguments>{{R"({"price":6.0,"productId":"9001","orderId":"77","name":"用户协议",)"
+                                          R"("des":"用户协议","notifyUrl":"https://pay.example/api/pay/result",)"
+                                          R"("extInfo":"x"})"}});
+}
+
+TEST_F(PurchaseTest, ABadReplyOfTheOrderServerShowsAMessageAndNeverReachesTheHost) {
+    LogIn();
+    FakeServer& server = FakeServer::Install();
+    const std::pair<HttpResponse, const char*> cases[] = {
+        {{.error = "timed out"}, "连接不上商店"},
+        {{.status = 200, .body = "<html>"}, "订单创建失败"},
+        {{.status = 200, .body = R"({"code":"0"})"}, "订单创建失败"},
+        {{.status = 200, .body = R"({"code":"1","data":{"order_id":"1"}})"}, "订单创建失败"}};
+    for (const auto& [answer, toast] : cases) {
+        server.answer = answer;
+        Buy(kPlainProduct);
+        Play(fmt::format("see *={} 1\nwait 10\ngone NetConectWin 0", toast));
+        EXPECT_TRUE(ScreenIsFree());
+    }
+    EXPECT_TRUE(HostCalls("pay").empty());
+}
+
+TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
+    Play("host pay garbage");
+    LogIn();
+    Buy(kPlainProduct);
+    for (const char* answer : {"", "[]", R"({"code":"Maybe","msg":"9002"})", R"({"code":"Success","msg":"x"})",
+                               R"({"code":"Success","msg":"99999999999"})"}) {
+        QEVSDKCallBack::Instance().Receive("OnPayBack", answer);
+    }
+    driver.Wait(10.1);
+    EXPECT_TRUE(ScreenIsFree());
+    EXPECT_TRUE(driver.log().Contains("was not understood"));
+    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"777"})");
+    EXPECT_EQ(payEnds, std::vector{-777});
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
+    Play("host pay ok");
+    int expected = 0;
+    for (int frames = 0; frames < 5; ++frames) {
+        LogIn();
+        Buy(kPlainProduct);
+        driver.Wait(frames * GameDriver::kFrameSeconds);
+        expected += HostCalls("pay").empty() ? 0 : 10;
+        RestartAndReissue();
+        EXPECT_EQ(Diamonds(), expected) << "killed after " << frames << " frames";
+        EXPECT_EQ(OrdersOwed(), 0U);
+        driver.Kill();
+    }
+    EXPECT_GE(expected, 30);
+}
+
+TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {
+    Play("host pay ok");
+    LogIn();
+    std::size_t owedDuringPayEnd = 0;
+    EvtManager::Instance().AddListener(EvtName::OnPayEnd, {kUnowned, [&] { owedDuringPayEnd = OrdersOwed(); }});
+    Buy(kPlainProduct);
+    driver.Wait(0.5);
+    EXPECT_EQ(owedDuringPayEnd, 1U);
+    EXPECT_EQ(OrdersOwed(), 0U);
+}
+
+TEST_F(PurchaseTest, UndeliveredOrdersWaitForTheHubAndAreOfferedUntilTaken) {
+    Play("host pay lost");
+    LogIn();
+    for (const int product : {kDoubledProduct, kDoubledProduct, kPlainProduct}) {
+        Buy(product);
+        driver.Wait(11);
+    }
+    // Goods that come by mail close none of them.
+    SDKMgr::Instance().OnPayBack(true, kPlainProduct, 1, false, "");
+    EXPECT_EQ(OrdersOwed(), 3U);
+
+    // The hub asks in vain in one run; the next run's answer must still wait for its own hub.
+    Play("host queryPayOrderInfo silent\nrestart");
+    EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("launch\nwait 1");
+    QEVSDKCallBack::Instance().Receive("OnHistoryPayBack", R"({"historyPays":["9001"]})");
+    EXPECT_FALSE(WindowMgr::Instance().HasShow(WinName::SurePop));
+
+    Play("host queryPayOrderInfo ok 6\nrestart");
+    EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("until SurePopWin\ntap SurePopWin/btnCancel\ngone SurePopWin");
+    EXPECT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nsee DisplayItemWin/*=130");
+    EXPECT_EQ(Diamonds(), 10 + 120 + 60 + 10);
+    EXPECT_EQ(OrdersOwed(), 0U);
+    EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());
+
+    Buy(kPlainProduct);
+    EXPECT_TRUE(ScreenIsFree()) << "nothing is sold while the reward window is open";
+}
+
+TEST_F(PurchaseTest, OnlyKnownProductsOfAReadableListAreReissued) {
+    LogIn();
+    SDKMgr& sdk = SDKMgr::Instance();
+    for (const char* list : {"nonsense", R"({"historyPays":7})", R"({"historyPays":[]})"}) {
+        sdk.OnHistoryPayBack(list);
+        EXPECT_FALSE(sdk.CheckHistoryPayData()) << list;
+    }
+    sdk.OnHistoryPayBack(R"({"historyPays":["9002","x","999",{}]})");
+    EXPECT_TRUE(sdk.CheckHistoryPayData());
+    Play("tap SurePopWin/btnSure");
+    EXPECT_EQ(payEnds, std::vector{kPlainProduct});
+}
+
+}  // namespace
+}  // namespace bellhop

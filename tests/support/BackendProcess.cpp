@@ -1,0 +1,56 @@
+#include "tests/support/BackendProcess.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+namespace bellhop {
+
+BackendProcess::BackendProcess() {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bellhop-backend";
+    int output[2];
+    if (pipe(output) != 0 || (process_ = fork()) < 0) {
+        throw std::runtime_error("the backend cannot be started");
+    }
+    if (process_ == 0) {
+        // A test that crashes must not leave the server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--port", "0", nullptr);
+        _exit(1);
+    }
+    close(output[1]);
+    for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) {
+        address_ += c;
+    }
+    close(output[0]);
+    if (address_.empty()) {
+        Kill();
+        throw std::runtime_error("the backend gave no address");
+    }
+}
+
+BackendProcess::~BackendProcess() {
+    Kill();
+}
+
+void BackendProcess::Freeze(bool frozen) {
+    if (process_ > 0) {
+        kill(process_, frozen ? SIGSTOP : SIGCONT);
+        waitpid(process_, nullptr, frozen ? WUNTRACED : WCONTINUED);
+    }
+}
+
+void BackendProcess::Kill() {
+    if (const pid_t process = std::exchange(process_, 0); process > 0) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+}
+
+}  // namespace bellhop

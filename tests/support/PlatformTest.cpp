@@ -1,0 +1,62 @@
+#include "tests/support/PlatformTest.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/wiring/StandIns.h"
+#include "engine/core/Strings.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace bellhop {
+namespace {
+
+std::string WholeFile(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+PlatformTest::PlatformTest() {
+    files.Write("data/store.csv", WholeFile(ShippedDataFolder() / "store.csv") +
+                                      "9001,0,1002,60,6,6,1,,0,70017,0,0,0,\r\n"
+                                      "9002,1,\"1002,6\",\"10,2\",1,1,0,,0,70018,0,0,0,Test\r\n");
+    driver.Options().data = files.Path() / "data";
+}
+
+void PlatformTest::UseSettings(std::string_view json) {
+    driver.Options().settings = files.Write("settings.json", json);
+}
+
+StandInHost& PlatformTest::Host() {
+    return StandIns::Instance().Host();
+}
+
+std::vector<HostArguments> PlatformTest::HostCalls(std::string_view method) {
+    std::vector<HostArguments> calls;
+    for (const StandInHost::Received& call : Host().Calls()) {
+        if (call.method == method) {
+            calls.push_back(call.arguments);
+        }
+    }
+    return calls;
+}
+
+std::string PlatformTest::AnalyticsText() {
+    return WholeFile(driver.Options().engine.profile / StandIns::kAnalyticsFile);
+}
+
+std::vector<JsonFields::Json> PlatformTest::Reports(std::string_view name) {
+    const std::string text = AnalyticsText();
+    std::vector<JsonFields::Json> reports;
+    for (const std::string_view line : Split(Trim(text), '\n')) {
+        const JsonFields::Json report = JsonFields::ParseObject(line).value();
+        if (JsonFields::Text(report, "event") == name || JsonFields::Text(report, "type") == name) {
+            reports.push_back(report.at("properties"));
+        }
+    }
+    return reports;
+}
+
+}  // namespace bellhop

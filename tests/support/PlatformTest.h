@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/JsonFields.h"
+#include "playtest/driver/ScratchFolder.h"
+#include "standin/host/StandInHost.h"
+#include "tests/support/GameTest.h"
+
+namespace bellhop {
+
+/// The whole game, with a view of what it tells the host and the analytics, and a store of two products.
+class PlatformTest : public GameTest {
+protected:
+    /// 60 diamonds for 6 CNY, doubled the first time.
+    static constexpr int kDoubledProduct = 9001;
+    /// 10 diamonds and 2 revive coins for 1 CNY.
+    static constexpr int kPlainProduct = 9002;
+
+    PlatformTest();
+
+    /// Start settings, as a JSON object, for the next launch.
+    void UseSettings(std::string_view json);
+
+    static StandInHost& Host();
+
+    /// The arguments of each call of that method in this run.
+    static std::vector<HostArguments> HostCalls(std::string_view method);
+
+    /// The whole analytics file.
+    std::string AnalyticsText();
+
+    /// The properties of each report of that event, or of that type such as "user_set", over all runs.
+    std::vector<JsonFields::Json> Reports(std::string_view name);
+
+    ScratchFolder files;
+};
+
+}  // namespace bellhop
