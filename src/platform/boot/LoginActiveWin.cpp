@@ -19,6 +19,7 @@
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
+#include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/boot/BootTexts.h"
 #include "platform/cloud/HttpUtils.h"
@@ -219,6 +220,8 @@ void LoginActiveWin::StartGame() {
     DataUtils::InitCompontentsData();
     DataCollectMgr::Instance().InitStatsProperty();
     GamePlay::Instance()->started = true;
+    LevelMgr::Instance().enterMainStatus = EnterMainStatus::Login;
+    LevelMgr::Instance().LoadLevel();
 }
 
 void LoginActiveWin::OnLevelLoaded() {
