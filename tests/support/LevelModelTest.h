@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/Args.h"
 #include "hub/upgrade/UpgradeCompontents.h"
@@ -42,6 +44,8 @@ protected:
     static UpgradeCompontents& Upgrades() { return UpgradeCompontents::Instance(); }
     static HotelConfigHepler& Tables() { return HotelConfigHepler::Instance(); }
 
+    Assets assets;
+    Audio audio;
     Scene scene;
     std::vector<std::string> events;
 

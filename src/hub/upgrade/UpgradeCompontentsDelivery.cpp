@@ -141,7 +141,8 @@ void UpgradeCompontents::CheckOpenExpressWin() {
 void UpgradeCompontents::OpenExpressWinFormMain() {
     WindowMgr& windows = WindowMgr::Instance();
     const bool inHub = windows.HasShow(WinName::Main) || windows.HasShow(WinName::SpurLevel);
-    if (minTimeExpressId_ == kNone || !inHub || windows.PopPanelHasChildShow()) {
+    if (minTimeExpressId_ == kNone || !inHub || windows.PopPanelHasChildShow() ||
+        LevelMgr::Instance().IsAutoOpening()) {
         return;
     }
     UpdateMinTimeExpress();

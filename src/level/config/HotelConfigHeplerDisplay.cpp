@@ -68,6 +68,9 @@ std::string HotelConfigHepler::GetNeedResPath(int id, OrderType stop) {
 }
 
 std::string HotelConfigHepler::ProductResPath(int id) {
+    if (id == LevelMgr::Instance().GetCleanId()) {
+        return fmt::format("food-clean-{}", UpgradeLevel(id));
+    }
     if (!HotelIds::IsNeed(id)) {
         return fmt::format("food-{}-{}", id, UpgradeLevel(id));
     }

@@ -42,6 +42,7 @@ bool LevelCompontents::SwitchHotel(int hotel, bool spur, bool go, Position previ
 }
 
 void LevelCompontents::LeaveHotelFor(int hotel) {
+    EntityMgr::Instance().ResetAllActor();
     ChangeCurChapterId(hotel);
     LevelMgr::Instance().enterMainStatus = EnterMainStatus::HotelChanged;
 }
@@ -53,8 +54,9 @@ void LevelCompontents::LoadHotel(Position previous) {
         curMainLevel_ = previous.mainLevel;
         SetCurLevel(previous.level);
         ChangeCurChapterId(previous.hotel);
+        LevelMgr::Instance().LoadLevel();
     };
-    (void)goBack;
+    LevelMgr::Instance().LoadLevel({this, goBack});
 }
 
 void LevelCompontents::GmSkipLevel(int hotelNumber, int levelNumber) {
