@@ -9,6 +9,7 @@
 #include "framework/events/EvtManager.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/save/DataUtils.h"
+#include "hub/dialog/SceneDialogCompontent.h"
 #include "hub/scene/SceneControl.h"
 #include "hub/state/GlobCompontents.h"
 #include "hub/upgrade/UpgradeCompontents.h"
@@ -57,6 +58,7 @@ void LevelMgr::OnLevelLoaded(Node& obj) {
 }
 
 void LevelMgr::EnterFight() {
+    SceneDialogCompontent::Instance().HideDialog();
     sceneCtl->EnterLevel();
 }
 

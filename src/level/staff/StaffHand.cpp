@@ -46,7 +46,8 @@ void StaffHand::ShowFoodTime(float seconds, Action spoiled) {
     }
     startWhenLoaded_ = {this, [this, seconds, spoiled] { foodTime_.Show(seconds, spoiled); }};
     if (sprite_ && !std::exchange(clockRequested_, true)) {
-        ResMgr::Instance().InstantiateAsync(kFoodClockPath, {this, &StaffHand::OnFoodTimeLoaded}, &sprite_->node());
+        ResMgr::Instance().InstantiateAsync(kFoodClockPath, {this, &StaffHand::OnFoodTimeLoaded},
+                                            &sprite_->node().At("clock"));
     }
 }
 

@@ -90,8 +90,9 @@ void MoveControl::Update() {
         return;
     }
     const Vec2 position = MoveTowards(node().Position(), legEnd_, owner_->GetSpeed() * Time::Delta());
-    node().SetPosition(position);
-    if (Distance(position, legEnd_) <= kArrivalTolerance) {
+    const bool arrived = Distance(position, legEnd_) <= kArrivalTolerance;
+    node().SetPosition(arrived ? legEnd_ : position);
+    if (arrived) {
         EndLeg();
     }
 }

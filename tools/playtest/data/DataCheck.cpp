@@ -17,8 +17,8 @@ void CheckData(const GameOptions& options, Tally& tally) {
     driver.Frame();
 
     DataCheck check(driver, tally);
-    for (const auto tables :
-         {CheckFrameworkTables, CheckLevelTables, CheckHubTables, CheckShopTables, CheckLiveOpsTables}) {
+    for (const auto tables : {CheckFrameworkTables, CheckLevelTables, CheckActorTables, CheckHubTables, CheckShopTables,
+                              CheckLiveOpsTables}) {
         tables(check);
     }
     check.RequireAllTablesChecked();

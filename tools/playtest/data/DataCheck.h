@@ -74,6 +74,7 @@ void CheckAssets(DataCheck& check, GameDriver& driver);
 void CheckFrameworkTables(DataCheck& check);
 void CheckLevelTables(DataCheck& check);
 void CheckHotelTables(DataCheck& check, const HotelsConf& conf);
+void CheckActorTables(DataCheck& check);
 void CheckHubTables(DataCheck& check);
 void CheckShopTables(DataCheck& check);
 void CheckLiveOpsTables(DataCheck& check);
