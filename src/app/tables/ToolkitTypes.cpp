@@ -1,4 +1,5 @@
 #include "app/tables/Types.h"
+#include "ui/widgets/Confetti.h"
 #include "engine/prefab/ComponentTypes.h"
 #include "framework/audio/PlayAudioClips.h"
 #include "framework/core/GamePlay.h"
@@ -38,6 +39,7 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<AutoSizeImage>("AutoSizeImage");
     components.Add<BaseItem>("BaseItem");
     components.Add<ClipEventAttach>("ClipEventAttach");
+    components.Add<Confetti>("Confetti");
     components.Add<CurrencyMenuScript>("CurrencyMenuScript");
     components.Add<DesTip>("DesTip");
     components.Add<DisplayItemScript>("DisplayItemScript");

@@ -90,6 +90,9 @@ public:
     bool Fighting() const { return fighting_; }
     bool Pause() const { return pause_; }
 
+    /// A level has begun, has not ended and is not paused.
+    bool Running() const { return fighting_ && !pause_; }
+
     /// The guide has stopped the clock.
     bool PauseTimer() const { return pauseTimer_; }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/window/WindowBase.h"
+
+namespace bellhop {
+
+class Image;
+class Label;
+
+/// Offers to make up missing gold with diamonds. Accepting takes all the player's gold and pays for the purchase.
+/// Arguments: the price in gold, the purchase's own price in diamonds, and optionally the ExchangedBack.
+class NotEnoughWin : public WindowBase {
+public:
+    /// Hears, once the window has hidden, whether the purchase is paid, and its price in gold. It is not called when
+    /// the player was sent to the store.
+    using ExchangedBack = Callback<bool, int>;
+
+    NotEnoughWin() : WindowBase(WinType::Pop, AfterHide::Dispose) {}
+
+    /// The diamonds that make up for that much gold; nothing when no rate covers the amount.
+    static std::optional<int> DiamondsFor(int missingGold);
+
+    void SetExChangedBack(ExchangedBack action) { exChangedBack_ = std::move(action); }
+
+protected:
+    void CacheComponent() override;
+    void OnShow() override;
+    void OnHideAniComplate() override;
+
+private:
+    void OnClickGo();
+
+    Label* txtNeed_ = nullptr;
+    Label* txtGold_ = nullptr;
+    Label* txtDiamond_ = nullptr;
+    Button* btnGo_ = nullptr;
+    std::vector<Image*> imgGolds_;
+    ExchangedBack exChangedBack_;
+    int needGold_ = 0;
+    int costDimond_ = 0;
+    bool exchanged_ = false;
+};
+
+}  // namespace bellhop

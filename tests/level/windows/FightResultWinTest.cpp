@@ -1,0 +1,69 @@
+#include "level/config/HotelConfigHepler.h"
+#include "level/config/HotelsConf.h"
+#include "tests/level/windows/LevelWindowTest.h"
+
+namespace bellhop {
+namespace {
+
+class FightResultWinTest : public LevelWindowTest {
+protected:
+    /// Wins the running level with 300 gold, three likes and two smiles, and waits for the Next button.
+    void Win() {
+        Level().AddGolds(300);
+        for (const auto earned : {TargetTpye::Like, TargetTpye::Like, TargetTpye::Like, TargetTpye::Smile, TargetTpye::Smile}) {
+            Level().ChangeTargetComplateNum(earned);
+        }
+        Fight().OnVictory();
+        Play("see FightResultWin/btnNext");
+    }
+
+    static int Rate(int hotel, HotelsConf::Reward bonus) { return HotelsConfMgr::Instance().GetModel(hotel)->reward[bonus]; }
+    static int Bonus(int hotel) { return 3 * Rate(hotel, HotelsConf::PerLike) + 2 * Rate(hotel, HotelsConf::PerSmile); }
+};
+
+TEST_F(FightResultWinTest, PaysTheBonusesAndDoublesEverythingOnceForAVideo) {
+    Begin(11112);
+    Win();
+    const int payout = 300 + Bonus(11) + Rate(11, HotelsConf::ThrowKept);
+    EXPECT_EQ(Items().Gold(), payout);
+    Play("see imgLoseOrder/objDisable 0\ngone imgThrow/objDisable 0\ntext imgLike/txtNum 3");
+
+    Play("host playRewardVideo fail\ntap FightResultWin/btnDouble\nwait 6");
+    EXPECT_EQ(Items().Gold(), payout);
+    Play("host playRewardVideo twice\ntap FightResultWin/btnDouble\ngone FightResultWin/btnDouble\nwait 3");
+    EXPECT_EQ(Items().Gold(), 2 * payout);
+}
+
+TEST_F(FightResultWinTest, AHardLevelDoublesByItself) {
+    Begin(11115);
+    Win();
+    Play("see FightResultWin/fanbei 0\ngone FightResultWin/btnDouble 0");
+    EXPECT_EQ(Items().Gold(), 2 * (300 + Bonus(11) + Rate(11, HotelsConf::LoseGuestKept)));
+}
+
+TEST_F(FightResultWinTest, TheLessonsFreeDoubleIsNotCarriedIntoTheNextLevel) {
+    Begin(11103);
+    Win();
+    Play("gone btnDouble/objVideo 0\ntap FightResultWin/btnDouble");
+    EXPECT_EQ(Items().Gold(), 2 * (300 + Bonus(11)));
+
+    Play("tap FightResultWin/btnNext");
+    ReachStartPopup();
+    StartLevel();
+    Win();
+    Play("see btnDouble/objVideo 0");
+}
+
+TEST_F(FightResultWinTest, ReadsTheRatesOfTheHotelAtEachShow) {
+    Begin(11104);
+    Win();
+    const int before = Items().Gold();
+    WindowMgr::Instance().CloseWin(WinName::FightResult);
+    Level().ChangeCurChapterId(12);
+    WindowMgr::Instance().OpenWin(WinName::FightResult);
+    ASSERT_NE(Bonus(12), Bonus(11));
+    EXPECT_EQ(Items().Gold() - before, Bonus(12));
+}
+
+}  // namespace
+}  // namespace bellhop
