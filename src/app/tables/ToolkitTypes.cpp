@@ -1,5 +1,4 @@
 #include "app/tables/Types.h"
-#include "ui/widgets/Confetti.h"
 #include "engine/prefab/ComponentTypes.h"
 #include "framework/audio/PlayAudioClips.h"
 #include "framework/core/GamePlay.h"
@@ -19,6 +18,7 @@
 #include "ui/popups/SurePopWin.h"
 #include "ui/scroll/ZScrollView.h"
 #include "ui/widgets/AutoSizeImage.h"
+#include "ui/widgets/Confetti.h"
 #include "ui/widgets/Empty4Raycast.h"
 #include "ui/widgets/IntervalButton.h"
 #include "ui/widgets/JumpingNumberTextComponent.h"

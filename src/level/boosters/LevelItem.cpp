@@ -110,7 +110,8 @@ void LevelItem::UpdateTime() {
 
 void LevelItem::UpdateReconmendTip() {
     const LevelCompontents& level = LevelCompontents::Instance();
-    const bool recommended = level.curConf && level.curConf->recommenditem == ItemTaken() && level.GetLevelFailNum() > 0;
+    const bool recommended =
+        level.curConf && level.curConf->recommenditem == ItemTaken() && level.GetLevelFailNum() > 0;
     objReconmmendTip_->SetActive(unlock_ && !selected_ && recommended);
 }
 

@@ -89,7 +89,9 @@ void FightResultWin::ShowGoldIcons() {
 void FightResultWin::ShowBonuses() {
     const LevelCompontents& level = LevelCompontents::Instance();
     const std::vector<int>& rates = level.GetLevelVictoryRewards();
-    const auto showCounted = [&](HotelsConf::Reward bonus, int count) { bonuses_[bonus].Show(count * rates[bonus], count); };
+    const auto showCounted = [&](HotelsConf::Reward bonus, int count) {
+        bonuses_[bonus].Show(count * rates[bonus], count);
+    };
     showCounted(HotelsConf::PerLike, level.LikeCount());
     showCounted(HotelsConf::PerSmile, level.SmileCount());
     showCounted(HotelsConf::PerMatchKey, level.MatchkeyCount());

@@ -51,7 +51,8 @@ void LevelTargetCom::UpdateData() {
 
     const int target = level.GetTotalTargetNum();
     const int reached = level.targetNum.Value();
-    txtTargetCount_->SetText(failed_ ? fmt::format("<color=red>{}</color>/{}", reached, target) : std::to_string(target));
+    txtTargetCount_->SetText(failed_ ? fmt::format("<color=red>{}</color>/{}", reached, target)
+                                     : std::to_string(target));
     objTarget_->SetActive(!failed_);
     objFailTarget_->SetActive(failed_ && reached < target);
 }

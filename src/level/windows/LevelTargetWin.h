@@ -7,7 +7,8 @@ namespace bellhop {
 class Image;
 class Label;
 
-/// The banner that names the level's target and rules, and then lets the level begin. Argument: whether this is a retry.
+/// The banner that names the level's target and rules, and then lets the level begin. Argument: whether this is a
+/// retry.
 class LevelTargetWin : public WindowBase {
 public:
     LevelTargetWin() : WindowBase(WinType::Pop) {}

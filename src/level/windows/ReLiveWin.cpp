@@ -83,7 +83,8 @@ void ReLiveWin::OnShow() {
     UIExp::setSprite(imgFailIcon_, level.GetConditionIcon(level.failReason, /*kept=*/false));
     txtFailDes_->SetText(StringConfMgr::GetLanguage(FailureText(level.failReason)));
     objReliveTip_->SetActive(true);
-    tipTimer_ = TimerMgr::Instance().AddTimer(kFailTipSeconds, {this, &ReLiveWin::ShowReliveContent}, /*byScale=*/false);
+    tipTimer_ =
+        TimerMgr::Instance().AddTimer(kFailTipSeconds, {this, &ReLiveWin::ShowReliveContent}, /*byScale=*/false);
 }
 
 void ReLiveWin::OnHide() {
@@ -127,7 +128,8 @@ ReLiveWin::Price ReLiveWin::FirstOfferPrice(std::size_t failureIndex) {
         return {};
     }
     const auto& coins = GlobalConfMgr::Instance().GetReLiveCost(kCoinCosts);
-    if (failureIndex < coins.size() && ItemComponent::Instance().GetItemNum(ItemId::ReviveCoin) >= coins[failureIndex]) {
+    if (failureIndex < coins.size() &&
+        ItemComponent::Instance().GetItemNum(ItemId::ReviveCoin) >= coins[failureIndex]) {
         return {ItemId::ReviveCoin, coins[failureIndex]};
     }
     return {ItemId::Diamond, GlobalConfMgr::Instance().GetReLiveCost(kDiamondCosts)[failureIndex]};
@@ -159,7 +161,8 @@ void ReLiveWin::ShowPrice() {
 }
 
 void ReLiveWin::ColourPrice() {
-    UIUtils::SetRedOrWirte(txtMoney_, price_.item != ItemId::Diamond || ItemComponent::Instance().GotEnoug(price_.amount));
+    UIUtils::SetRedOrWirte(txtMoney_,
+                           price_.item != ItemId::Diamond || ItemComponent::Instance().GotEnoug(price_.amount));
 }
 
 void ReLiveWin::OnClickDiamondRelive() {

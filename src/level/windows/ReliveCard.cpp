@@ -58,9 +58,9 @@ std::string Describe(const ReliveGifts& gifts, bool ruleBroken) {
                           : Strings::GetLanguage(Text::ReviveTimeAndTwoBoosters, gifts.guests, gifts.seconds, booster,
                                                  buff, gifts.buffMinutes);
     }
-    const std::string text = ruleBroken
-                                 ? Strings::GetLanguage(Text::ReviveBooster, booster)
-                                 : Strings::GetLanguage(Text::ReviveTimeAndBooster, gifts.guests, gifts.seconds, booster);
+    const std::string text =
+        ruleBroken ? Strings::GetLanguage(Text::ReviveBooster, booster)
+                   : Strings::GetLanguage(Text::ReviveTimeAndBooster, gifts.guests, gifts.seconds, booster);
     return gifts.buff ? fmt::format("{}+{}x1", text, CompactName(*gifts.buff)) : text;
 }
 
@@ -87,7 +87,8 @@ void ReliveCard::Show(const ReliveDataConfig& offer, bool ruleBroken) const {
     objCarryOn_->SetActive(ruleBroken && !gifts.booster);
     ShowGiftIcon(*imgBooster_, gifts.booster);
     ShowGiftIcon(*imgBuff_, gifts.buff);
-    txtBuffTime_->SetText(gifts.BuffIsTimed() ? StringConfMgr::GetLanguage(Text::ReviveMinutes, gifts.buffMinutes) : "");
+    txtBuffTime_->SetText(gifts.BuffIsTimed() ? StringConfMgr::GetLanguage(Text::ReviveMinutes, gifts.buffMinutes)
+                                              : "");
     txtDes_->SetText(Describe(gifts, ruleBroken));
 }
 

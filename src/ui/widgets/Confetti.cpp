@@ -65,12 +65,14 @@ void Confetti::Draw(const DrawContext& context) {
             continue;
         }
         // The throw dies away exponentially, into a steady fall.
-        const Vec2 position = piece.origin + fall * time + (piece.velocity - fall) * (1 - std::exp(-drag_ * time)) / drag_;
+        const Vec2 position =
+            piece.origin + fall * time + (piece.velocity - fall) * (1 - std::exp(-drag_ * time)) / drag_;
         const float turn = piece.spin * time;
         const Vec2 tumble{scale_ * std::cos(turn * kRadiansPerDegree), scale_};
         Brush brush;
         brush.color = piece.color.WithAlpha(context.opacity * std::min(1.0F, (life_ - time) / kPieceFadeSeconds));
-        context.painter.DrawSprite(*sprite, context.PixelsToScreen() * Affine::Compose(position, turn / 2, tumble), brush);
+        context.painter.DrawSprite(*sprite, context.PixelsToScreen() * Affine::Compose(position, turn / 2, tumble),
+                                   brush);
     }
 }
 

@@ -52,7 +52,8 @@ TEST_F(BoosterTest, NoneIsTakenWhenTheLevelCannotStart) {
 TEST_F(BoosterTest, AFreePeriodAppliesItWithoutCostAndThenEnds) {
     OpenStartPopup(11116, kTwoOfEach);
     Items().AddItemNum(4003, 1);
-    Play("tap LevelDataWin/btnClose\ntap MainWin/btnLevelInfo\nuntil LevelDataWin\nsee LevelDataWin/Booster3/objTime 0");
+    Play(
+        "tap LevelDataWin/btnClose\ntap MainWin/btnLevelInfo\nuntil LevelDataWin\nsee LevelDataWin/Booster3/objTime 0");
     StartLevel();
     EXPECT_EQ(Level().goldRate, 2);
     EXPECT_EQ(Items().GetItemNum(3), 2);
@@ -81,8 +82,9 @@ TEST_F(BoosterTest, TheHudFiresThemAtOnce) {
 TEST_F(BoosterTest, TheHudIgnoresPauseAndBoostersUntilTheLevelRuns) {
     Begin(11116, kTwoOfEach);
     RunOutOfTime();
-    Play("tap ReLiveWin/btnCloseRelive\ntap FailWin/btnReplay\nuntil LevelDataWin\ntap LevelDataWin/btnEasy\n"
-         "until LevelTargetWin\ngone LevelTargetWin\ntap FightWin/btnPause 0\ntap FightWin/Booster4 0");
+    Play(
+        "tap ReLiveWin/btnCloseRelive\ntap FailWin/btnReplay\nuntil LevelDataWin\ntap LevelDataWin/btnEasy\n"
+        "until LevelTargetWin\ngone LevelTargetWin\ntap FightWin/btnPause 0\ntap FightWin/Booster4 0");
     ASSERT_FALSE(Fight().Fighting());
     EXPECT_FALSE(TimerMgr::Instance().IsPause());
     EXPECT_EQ(Items().GetItemNum(4), 2);

@@ -10,14 +10,17 @@ protected:
     /// Wins the running level with 300 gold, three likes and two smiles, and waits for the Next button.
     void Win() {
         Level().AddGolds(300);
-        for (const auto earned : {TargetTpye::Like, TargetTpye::Like, TargetTpye::Like, TargetTpye::Smile, TargetTpye::Smile}) {
+        for (const auto earned :
+             {TargetTpye::Like, TargetTpye::Like, TargetTpye::Like, TargetTpye::Smile, TargetTpye::Smile}) {
             Level().ChangeTargetComplateNum(earned);
         }
         Fight().OnVictory();
         Play("see FightResultWin/btnNext");
     }
 
-    static int Rate(int hotel, HotelsConf::Reward bonus) { return HotelsConfMgr::Instance().GetModel(hotel)->reward[bonus]; }
+    static int Rate(int hotel, HotelsConf::Reward bonus) {
+        return HotelsConfMgr::Instance().GetModel(hotel)->reward[bonus];
+    }
     static int Bonus(int hotel) { return 3 * Rate(hotel, HotelsConf::PerLike) + 2 * Rate(hotel, HotelsConf::PerSmile); }
 };
 

@@ -1,9 +1,8 @@
-#include "level/windows/NotEnoughWin.h"
-
 #include <optional>
 
 #include "framework/save/DataUtils.h"
 #include "level/inventory/ItemComponent.h"
+#include "level/windows/NotEnoughWin.h"
 #include "tests/support/GameTest.h"
 #include "ui/window/WindowMgr.h"
 
@@ -31,8 +30,8 @@ protected:
 };
 
 TEST_F(NotEnoughWinTest, RatesFollowTheBracketsAndRoundUp) {
-    const std::pair<int, std::optional<int>> cases[] = {{0, std::nullopt}, {1, 1},    {21, 2},          {500, 25},
-                                                        {501, 21},         {2001, 67}, {3'000'000, 100'000}};
+    const std::pair<int, std::optional<int>> cases[] = {
+        {0, std::nullopt}, {1, 1}, {21, 2}, {500, 25}, {501, 21}, {2001, 67}, {3'000'000, 100'000}};
     for (const auto& [gold, diamonds] : cases) {
         EXPECT_EQ(NotEnoughWin::DiamondsFor(gold), diamonds) << gold;
     }
