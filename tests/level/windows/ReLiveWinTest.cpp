@@ -1,6 +1,7 @@
 #include "framework/events/EvtManager.h"
 #include "level/entity/EntityMgr.h"
 #include "level/staff/Waiter.h"
+#include "shop/store/StoreConf.h"
 #include "tests/level/windows/LevelWindowTest.h"
 
 namespace bellhop {
@@ -43,7 +44,7 @@ TEST_F(ReLiveWinTest, StaysOpenWithoutEnoughDiamonds) {
 TEST_F(ReLiveWinTest, OnlyItsOwnProductPaysForARevive) {
     Begin(11105);
     RunOutOfTime();
-    Play("host pay cancel\ntext ReLiveWin/txtRMB 1\ntap ReLiveWin/btnMoneyRelive\nwait 3");
+    Play("host pay cancel\nsee ReLiveWin/objSign\ntap ReLiveWin/btnMoneyRelive\nwait 3");
     EvtManager::Instance().DispatchEvent(EvtName::OnPayEnd, {true, 61});
     ASSERT_TRUE(WindowMgr::Instance().HasShow(WinName::ReLive));
 
@@ -54,7 +55,8 @@ TEST_F(ReLiveWinTest, OnlyItsOwnProductPaysForARevive) {
     EXPECT_GT(Items().FreeSecondsLeft(4001), 29 * 60);
 
     RunOutOfTime();
-    Play("text ReLiveWin/txtRMB 6\ngone ReLiveWin/objSign 0");
+    const int usualPrice = StoreConfMgr::Instance().GetModel(102)->price;
+    Play(fmt::format("text ReLiveWin/txtRMB {}\ngone ReLiveWin/objSign 0", usualPrice));
 }
 
 TEST_F(ReLiveWinTest, AVideoRevivesOnlyWhenItWasWatched) {
