@@ -35,6 +35,14 @@ int main(int argc, char** argv) {
     shots->add_option("--only", only, "Run only the scripts whose names contain this");
     shots->callback([&] { TakeShots(options, folder, only, tally); });
 
+    LevelsOptions wanted;
+    CLI::App* levels = app.add_subcommand("levels", "Let the bot play every level");
+    levels->add_option("--hotel", wanted.hotel, "Only this hotel");
+    levels->add_option("--last", wanted.last, "Stop after the level with this id");
+    levels->add_option("--pace", wanted.tapSeconds, "Seconds between taps")->check(CLI::Range(0.35, 10.0));
+    levels->add_flag("--no-upgrades", wanted.withoutUpgrades, "Buy nothing");
+    levels->callback([&] { PlayLevels(options, wanted, tally); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -15,4 +15,14 @@ void RunScript(const GameOptions& options, const std::string& file, Tally& tally
 /// With `only`, runs just the scripts whose names contain it.
 void TakeShots(const GameOptions& options, const std::filesystem::path& folder, const std::string& only, Tally& tally);
 
+struct LevelsOptions {
+    /// 0 for every hotel.
+    int hotel = 0;
+    /// The id of the last level to play; 0 for all.
+    int last = 0;
+    bool withoutUpgrades = false;
+    double tapSeconds = 0.35;
+};
+void PlayLevels(const GameOptions& options, const LevelsOptions& wanted, Tally& tally);
+
 }  // namespace bellhop

@@ -1,0 +1,102 @@
+#include "playtest/bot/Errands.h"
+
+#include <fmt/format.h>
+
+#include "level/fight/FightLogic.h"
+#include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
+#include "playtest/bot/Tutorial.h"
+#include "playtest/driver/Widgets.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+constexpr double kRestSeconds = 1;
+constexpr double kLongestWayBack = 300;
+
+/// The buttons that lead out of a window without spending anything, the most harmless first.
+constexpr std::string_view kWaysOut[] = {
+    "Host/btnCancel", "btnDesClose", "btnClose", "btnCloseRelive", "btnCloseRePlay", "btnNext", "btnBack", "btnCancel",
+};
+
+bool HubAtRest() {
+    const WindowMgr& windows = WindowMgr::Instance();
+    return windows.ShownWindows().size() == 1 && windows.HasShow(WinName::Main) && windows.CanClick() &&
+           !LevelMgr::Instance().IsAutoOpening() && !TutorialCoversScreen();
+}
+
+bool LevelUnderWay() {
+    const FightLogic& fight = FightLogic::Instance();
+    return (fight.Fighting() && !fight.Pause()) || WindowMgr::Instance().HasShow(WinName::LevelTarget);
+}
+
+/// For a window with no way out but onwards: its first button that a finger can reach.
+bool TapAnyButtonOfFrontWindow(GameDriver& driver) {
+    const std::vector<Node*> hits = PointerRouter::HitTest(Vec2{960, 540});
+    for (const WindowBase* window : WindowMgr::Instance().ShownWindows()) {
+        if (hits.empty() || window->winType != WinType::Pop || !window->IsLoaded() ||
+            !hits.front()->IsWithin(window->Transform())) {
+            continue;
+        }
+        for (Node* node : window->Transform().Subtree()) {
+            const auto point = node->ActiveInScene() && node->Get<PressHandler>() ? ReachablePoint(*node) : std::nullopt;
+            if (point) {
+                driver.TapAt(*point);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DismissSomething(GameDriver& driver) {
+    if (TutorialCoversScreen()) {
+        return FollowTutorial(driver);
+    }
+    for (const std::string_view path : kWaysOut) {
+        if (ReachablePoint(path)) {
+            return driver.TryTap(path);
+        }
+    }
+    return TapAnyButtonOfFrontWindow(driver);
+}
+
+void ReturnToHub(GameDriver& driver) {
+    const double start = driver.PlayedSeconds();
+    double restingSince = start;
+    while (driver.PlayedSeconds() - restingSince < kRestSeconds && !LevelUnderWay()) {
+        if (driver.PlayedSeconds() - start > kLongestWayBack) {
+            throw PlaytestFailure(fmt::format("there is no way back to the hub; {}", DescribeScreen()));
+        }
+        driver.Wait(0.5);
+        if (!HubAtRest()) {
+            DismissSomething(driver);
+            restingSince = driver.PlayedSeconds();
+        }
+        driver.RequireCleanLog();
+    }
+}
+
+void StartMainLevel(GameDriver& driver) {
+    ReturnToHub(driver);
+    const auto started = [&driver] {
+        FollowTutorial(driver) || driver.TryTap("LevelDataWin/btnEasy") || driver.TryTap("LevelDataWin/btnDifficulty") ||
+            driver.TryTap("MainWin/btnLevelInfo");
+        return FightLogic::Instance().InFighScene();
+    };
+    if (!LevelUnderWay()) {
+        driver.Until(started, "the level to start");
+    }
+}
+
+void StartSpurLevel(GameDriver& driver) {
+    ReturnToHub(driver);
+    LevelCompontents::Instance().ChangeSpurLevel(true);
+    ReturnToHub(driver);
+    FightLogic::Instance().EnterSpuerLevel();
+}
+
+}  // namespace bellhop

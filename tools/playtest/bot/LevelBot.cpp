@@ -1,0 +1,118 @@
+#include "playtest/bot/LevelBot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/scene/Canvas.h"
+#include "engine/world/Camera.h"
+#include "hub/scene/SceneControl.h"
+#include "level/entity/EntityMgr.h"
+#include "level/fight/FightLogic.h"
+#include "level/guest/Guest.h"
+#include "level/installation/Lodging.h"
+#include "level/progress/LevelCompontents.h"
+#include "level/scene/LevelMgr.h"
+#include "level/staff/Receptionist.h"
+#include "level/staff/Waiter.h"
+#include "level/stop/AttachControl.h"
+#include "playtest/bot/Tutorial.h"
+#include "playtest/bot/WaiterPlan.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+namespace {
+
+constexpr double kGlanceSeconds = 0.1;
+/// No level lasts this long, the tutorial's pauses included.
+constexpr double kLongestLevelSeconds = 900;
+
+bool IsFree(const Character& staff) {
+    return staff.GetOrderNum() == 0 && staff.behaviorStatus == BehaviorStatus::Idle;
+}
+
+bool GreenMatters() {
+    const LevelCompontents& level = LevelCompontents::Instance();
+    return level.IsCurTarget(TargetTpye::Like) || level.IsCurTarget(TargetTpye::Smile);
+}
+
+}  // namespace
+
+Vec2 TapPointOf(const AttachControl& stop) {
+    const auto& stops = LevelMgr::Instance().sceneCtl->attachCtls;
+    for (const Vec2 fraction : {Vec2{0.5F, 0.5F}, {0.5F, 0.25F}, {0.25F, 0.5F}, {0.75F, 0.5F}, {0.5F, 0.75F}}) {
+        const Vec2 world = stop.tapRect.At(fraction);
+        const Vec2 point = Camera::Main()->WorldToScreen(world);
+        const auto hit = std::ranges::find_if(stops, [world](const auto& other) { return other->CheckClick(world); });
+        if (hit != stops.end() && hit->get() == &stop && Rect{{}, kScreenSize}.Contains(point) &&
+            PointerRouter::HitTest(point).empty()) {
+            return point;
+        }
+    }
+    throw PlaytestFailure(fmt::format("the stop \"{}\" is covered or off the screen", stop.name));
+}
+
+bool LevelBot::Play() {
+    const FightLogic& fight = FightLogic::Instance();
+    const auto begun = [&] {
+        FollowTutorial(driver_);
+        return fight.Fighting();
+    };
+    driver_.Until(begun, "a level to begin", kLongestLevelSeconds / 10);
+    const double start = driver_.PlayedSeconds();
+    const int failures = LevelCompontents::Instance().failNum;
+    while (fight.Fighting() && LevelCompontents::Instance().failNum == failures) {
+        if (driver_.PlayedSeconds() - start > kLongestLevelSeconds) {
+            throw PlaytestFailure("the level does not end");
+        }
+        Step();
+        driver_.RequireCleanLog();
+    }
+    return !fight.Fighting() && LevelCompontents::Instance().isVictory;
+}
+
+void LevelBot::Step() {
+    const WindowMgr& windows = WindowMgr::Instance();
+    bool tapped = FollowTutorial(driver_);
+    if (!tapped && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() &&
+        !windows.PopPanelHasChildShow()) {
+        floor_.Look(driver_.PlayedSeconds(), pace.noticeSeconds);
+        tapped = SendWaiter() || ChooseLodging() || SendReceptionist();
+    }
+    driver_.Wait(tapped ? pace.tapSeconds : kGlanceSeconds);
+}
+
+bool LevelBot::ChooseLodging() {
+    const Guest* guest = EntityMgr::Instance().curCheckInGuest;
+    const AttachControl* stop = guest && guest->HasNeed() ? Floor::LodgingFor(*guest) : nullptr;
+    return stop && stop->InstallationAs<Lodging>()->roomStatus == RoomStatus::StandBy && TapStop(*stop);
+}
+
+bool LevelBot::SendReceptionist() {
+    const auto pressure = [green = GreenMatters()](const Job& job) {
+        return (green && job.greenFor > 1 ? job.greenFor : job.patientFor) / job.weight;
+    };
+    const auto job = std::ranges::min_element(floor_.deskJobs, {}, pressure);
+    return job != floor_.deskJobs.end() && IsFree(*EntityMgr::Instance().receptionist) && TapStop(*job->stop);
+}
+
+bool LevelBot::SendWaiter() {
+    const Character& waiter = *EntityMgr::Instance().waiter;
+    if (!IsFree(waiter) || floor_.waiterJobs.empty()) {
+        return false;
+    }
+    const WaiterPlan plan(floor_, waiter, GreenMatters());
+    if (plan.NextStop()) {
+        return TapStop(*plan.NextStop());
+    }
+    return plan.OutOfHands() && !LevelCompontents::Instance().HasSomeCondition(FailCondition::Throw) &&
+           driver_.TryTap("FightWin/btnLeftHand");
+}
+
+bool LevelBot::TapStop(const AttachControl& stop) {
+    ++taps[stop.attachType];
+    driver_.TapAt(TapPointOf(stop));
+    return true;
+}
+
+}  // namespace bellhop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "playtest/bot/Floor.h"
+#include "playtest/driver/GameDriver.h"
+
+namespace bellhop {
+
+/// Plays a level by touches, at a person's pace and without boosters.
+class LevelBot {
+public:
+    struct Pace {
+        /// The least time between two taps.
+        double tapSeconds = 0.35;
+        /// How long something is on the screen before the bot reacts to it.
+        double noticeSeconds = 0.6;
+    };
+
+    explicit LevelBot(GameDriver& driver) : driver_(driver) {}
+
+    /// Waits for a level to run, and plays until it is won or has failed. Answers whether it is won.
+    bool Play();
+
+    /// Makes at most one tap, and lets some time pass.
+    void Step();
+
+    Pace pace;
+    /// Taps so far, by the kind of stop.
+    std::map<OrderType, int> taps;
+
+private:
+    bool ChooseLodging();
+    bool SendReceptionist();
+    bool SendWaiter();
+    bool TapStop(const AttachControl& stop);
+
+    GameDriver& driver_;
+    Floor floor_;
+};
+
+/// Where a touch reaches the stop and nothing else. Throws PlaytestFailure when the HUD or other stops cover it.
+Vec2 TapPointOf(const AttachControl& stop);
+
+}  // namespace bellhop
