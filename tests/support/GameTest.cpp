@@ -3,8 +3,6 @@
 #include <sstream>
 
 #include "engine/prefab/NodeBuilder.h"
-#include "framework/tables/ConfigsMgr.h"
-#include "framework/time/TimeUtils.h"
 #include "playtest/script/Script.h"
 #include "ui/window/WindowMgr.h"
 
@@ -22,14 +20,6 @@ GameTest::~GameTest() {
 void GameTest::Play(std::string_view steps) {
     std::istringstream lines{std::string(steps)};
     Script(driver).Run(lines, "steps");
-}
-
-void GameTest::LaunchBare() {
-    driver.Options().boot = false;
-    driver.Launch();
-    TimeUtils::Instance().Anchor(DateTime::DeviceNow());
-    ConfigsMgr::Instance().InitConfigs({});
-    driver.Frame();
 }
 
 Node& GameTest::Build(std::string_view xml, Node* parent) {

@@ -20,7 +20,7 @@ protected:
     void Play(std::string_view steps);
 
     /// Starts the game without its boot screen: the first scene and the tables, but no player and no hotel.
-    void LaunchBare();
+    void LaunchBare() { driver.LaunchBare(); }
 
     /// Builds a prefab that is written in the test, in the main panel unless a parent is given.
     static Node& Build(std::string_view xml, Node* parent = nullptr);

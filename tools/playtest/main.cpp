@@ -43,6 +43,18 @@ int main(int argc, char** argv) {
     levels->add_flag("--no-upgrades", wanted.withoutUpgrades, "Buy nothing");
     levels->callback([&] { PlayLevels(options, wanted, tally); });
 
+    BenchOptions measured;
+    CLI::App* bench = app.add_subcommand("bench", "Measure the busiest level");
+    bench->add_option("--level", measured.level, "Another level");
+    bench->add_option("--replays", measured.replays, "Also measure how memory grows over this many replays");
+    bench->add_flag("--window", measured.onDesktop, "Draw into a real window");
+    bench->callback([&] { RunBench(options, measured, tally); });
+
+    double minutes = 10;
+    CLI::App* monkey = app.add_subcommand("monkey", "Touch the game at random");
+    monkey->add_option("--minutes", minutes, "Game time in all")->check(CLI::PositiveNumber);
+    monkey->callback([&] { RunMonkey(options, minutes, tally); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -17,7 +17,7 @@ constexpr double kLongestWayBack = 300;
 
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
-    "Host/btnCancel", "btnDesClose", "btnClose", "btnCloseRelive", "btnCloseRePlay", "btnNext", "btnBack", "btnCancel",
+    "Host/btnCancel", "btnDesClose", "btnClose", "btnCloseRelive", "btnCloseRePlay", "btnNext", "btnBack", "btnContinue", "btnCancel",
 };
 
 bool HubAtRest() {
@@ -78,6 +78,13 @@ void ReturnToHub(GameDriver& driver) {
         }
         driver.RequireCleanLog();
     }
+}
+
+void QuitLevel(GameDriver& driver) {
+    driver.Tap("FightWin/btnPause");
+    driver.Tap("FightPauseWin/btnExit");
+    driver.Tap("FightExitWin/btnExit");
+    ReturnToHub(driver);
 }
 
 void StartMainLevel(GameDriver& driver) {

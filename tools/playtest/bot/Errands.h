@@ -13,6 +13,9 @@ bool DismissSomething(GameDriver& driver);
 /// or a level has started by itself.
 void ReturnToHub(GameDriver& driver);
 
+/// Gives up the running level, and returns to the hub.
+void QuitLevel(GameDriver& driver);
+
 /// From anywhere outside a level, starts the next level of the main road or of the spur road.
 void StartMainLevel(GameDriver& driver);
 void StartSpurLevel(GameDriver& driver);

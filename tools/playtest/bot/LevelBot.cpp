@@ -53,22 +53,28 @@ Vec2 TapPointOf(const AttachControl& stop) {
 }
 
 bool LevelBot::Play() {
-    const FightLogic& fight = FightLogic::Instance();
-    const auto begun = [&] {
+    PlayFor(kLongestLevelSeconds);
+    if (Undecided()) {
+        throw PlaytestFailure("the level does not end");
+    }
+    return !FightLogic::Instance().Fighting() && LevelCompontents::Instance().isVictory;
+}
+
+void LevelBot::PlayFor(double seconds) {
+    const auto begun = [this] {
         FollowTutorial(driver_);
-        return fight.Fighting();
+        return FightLogic::Instance().Fighting();
     };
     driver_.Until(begun, "a level to begin", kLongestLevelSeconds / 10);
-    const double start = driver_.PlayedSeconds();
-    const int failures = LevelCompontents::Instance().failNum;
-    while (fight.Fighting() && LevelCompontents::Instance().failNum == failures) {
-        if (driver_.PlayedSeconds() - start > kLongestLevelSeconds) {
-            throw PlaytestFailure("the level does not end");
-        }
+    failuresAtStart_ = LevelCompontents::Instance().failNum;
+    for (const double end = driver_.PlayedSeconds() + seconds; Undecided() && driver_.PlayedSeconds() < end;) {
         Step();
         driver_.RequireCleanLog();
     }
-    return !fight.Fighting() && LevelCompontents::Instance().isVictory;
+}
+
+bool LevelBot::Undecided() const {
+    return FightLogic::Instance().Fighting() && LevelCompontents::Instance().failNum == failuresAtStart_;
 }
 
 void LevelBot::Step() {

@@ -22,6 +22,8 @@ public:
 
     /// Waits for a level to run, and plays until it is won or has failed. Answers whether it is won.
     bool Play();
+    /// The same, but it stops after that many seconds and leaves the level running.
+    void PlayFor(double seconds);
 
     /// Makes at most one tap, and lets some time pass.
     void Step();
@@ -31,6 +33,7 @@ public:
     std::map<OrderType, int> taps;
 
 private:
+    bool Undecided() const;
     bool ChooseLodging();
     bool SendReceptionist();
     bool SendWaiter();
@@ -38,6 +41,7 @@ private:
 
     GameDriver& driver_;
     Floor floor_;
+    int failuresAtStart_ = 0;
 };
 
 /// Where a touch reaches the stop and nothing else. Throws PlaytestFailure when the HUD or other stops cover it.

@@ -11,6 +11,8 @@ namespace bellhop {
 /// and the upgrades: the recommended ones, as far as the gold of the hotel's earlier levels pays for them.
 class LevelSeries {
 public:
+    explicit LevelSeries(int purse = 0) : purse_(purse) {}
+
     /// The ids of the hotels, and of a hotel's main and then spur levels.
     static std::vector<int> Hotels(const GameOptions& options);
     static std::vector<int> Levels(const GameOptions& options, int hotel);
@@ -30,7 +32,7 @@ private:
     void BuyRecommended(int hotel);
 
     std::map<int, int> upgradeLevels_;
-    int purse_ = 0;
+    int purse_;
     int bought_ = 0;
     int goldAtStart_ = 0;
 };

@@ -25,4 +25,14 @@ struct LevelsOptions {
 };
 void PlayLevels(const GameOptions& options, const LevelsOptions& wanted, Tally& tally);
 
+struct BenchOptions {
+    /// 0 for the one with the most guests.
+    int level = 0;
+    bool onDesktop = false;
+    int replays = 0;
+};
+void RunBench(const GameOptions& options, const BenchOptions& wanted, Tally& tally);
+
+void RunMonkey(const GameOptions& options, double minutes, Tally& tally);
+
 }  // namespace bellhop

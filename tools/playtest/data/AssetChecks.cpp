@@ -45,7 +45,6 @@ void CheckAssets(DataCheck& check, GameDriver& driver) {
     }
 
     // Some windows read the player's state as they bind their widgets.
-    driver.Options().boot = true;
     driver.Kill();
     check.File("boot", [&] { driver.EnsurePlaying(); });
     WindowMgr& windows = WindowMgr::Instance();

@@ -1,7 +1,6 @@
 #include "playtest/data/DataCheck.h"
 
 #include "framework/audio/SoundConf.h"
-#include "framework/tables/ConfigsMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "level/inventory/ItemConf.h"
 #include "playtest/commands/Commands.h"
@@ -11,10 +10,7 @@ namespace bellhop {
 
 void CheckData(const GameOptions& options, Tally& tally) {
     GameDriver driver(options);
-    driver.Options().boot = false;
-    driver.Launch();
-    ConfigsMgr::Instance().InitConfigs({});
-    driver.Frame();
+    driver.LaunchBare();
 
     DataCheck check(driver, tally);
     for (const auto tables : {CheckFrameworkTables, CheckLevelTables, CheckActorTables, CheckHubTables, CheckShopTables,

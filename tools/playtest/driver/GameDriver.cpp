@@ -11,9 +11,11 @@
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerPrefsKey.h"
-#include "framework/time/DateTime.h"
+#include "framework/tables/ConfigsMgr.h"
+#include "framework/time/TimeUtils.h"
 #include "playtest/driver/Login.h"
 #include "playtest/driver/Screen.h"
+#include "playtest/driver/Stopwatch.h"
 #include "playtest/driver/Widgets.h"
 #include "ui/window/WindowMgr.h"
 
@@ -60,6 +62,15 @@ void GameDriver::Launch() {
     for (const auto& [method, script] : hostScripts_) {
         StandIns::Instance().Host().Script(method, script.first, script.second);
     }
+}
+
+void GameDriver::LaunchBare() {
+    const bool boot = std::exchange(options_.boot, false);
+    Launch();
+    options_.boot = boot;
+    TimeUtils::Instance().Anchor(DateTime::DeviceNow());
+    ConfigsMgr::Instance().InitConfigs({});
+    Frame();
 }
 
 void GameDriver::ScriptHost(std::string_view method, HostOutcome outcome, double delay) {
@@ -123,9 +134,10 @@ void GameDriver::Step(double seconds) {
     if (!Running()) {
         throw PlaytestFailure("the game is not running");
     }
+    const Stopwatch logic;
     game_->engine().Frame(seconds);
     if (onFrame) {
-        onFrame();
+        onFrame(logic.Seconds());
     }
 }
 
@@ -219,7 +231,7 @@ void GameDriver::Press(Key key) {
 
 Screen& GameDriver::screen() {
     if (!screen_) {
-        screen_ = std::make_unique<Screen>(screenSize);
+        screen_ = std::make_unique<Screen>(screenSize, !onDesktop);
     }
     return *screen_;
 }

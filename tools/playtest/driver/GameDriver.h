@@ -37,6 +37,8 @@ public:
 
     /// Starts the game and stops at its first frame.
     void Launch();
+    /// Starts the game without its boot screen: the first scene and the tables, but no player and no hotel.
+    void LaunchBare();
     /// Launches the game unless it runs, and goes through the boot screen into the hotel.
     void EnsurePlaying(LoginAs who = LoginAs::Account);
     /// Ends the game as closing its window does.
@@ -98,10 +100,12 @@ public:
 
     /// Errors that contain one of these texts are part of what is being tested.
     std::vector<std::string> allowedErrors;
-    /// Runs after every frame.
-    std::function<void()> onFrame;
+    /// Runs after every frame, with the real seconds that its logic took.
+    std::function<void(double)> onFrame;
     /// The size of the pictures that are taken.
     Vec2 screenSize{1280, 720};
+    /// Draws into a window on the desktop instead of into memory.
+    bool onDesktop = false;
 
 private:
     void Step(double seconds);

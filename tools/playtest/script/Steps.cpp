@@ -4,6 +4,9 @@
 #include <map>
 
 #include "engine/scene/Scene.h"
+#include "playtest/bot/Errands.h"
+#include "playtest/bot/LevelBot.h"
+#include "playtest/bot/LevelSeries.h"
 #include "playtest/driver/Widgets.h"
 #include "playtest/script/Script.h"
 
@@ -84,6 +87,25 @@ void TakeShot(Script& script, StepWords args) {
     }
 }
 
+void PlayLevel(Script& script, StepWords args) {
+    LevelBot bot(script.driver);
+    if (args.Count() > 0) {
+        bot.PlayFor(args.Number(0));
+    } else if (!bot.Play()) {
+        throw PlaytestFailure("the level was lost");
+    }
+}
+
+void StartLevel(Script& script, StepWords args) {
+    if (args.Count() == 0) {
+        script.driver.EnsurePlaying();
+        StartMainLevel(script.driver);
+        return;
+    }
+    LevelSeries series(static_cast<int>(args.NumberOr(1, 0)));
+    series.Start(script.driver, static_cast<int>(args.Number(0)));
+}
+
 constexpr ScriptStep kSteps[] = {
     {"allow-error", false, [](Script& s, StepWords a) { s.driver.allowedErrors.emplace_back(a.Rest(0)); }},
     {"clock", false, [](Script& s, StepWords a) { s.driver.SkipClock(a.Number(0)); }},
@@ -94,11 +116,13 @@ constexpr ScriptStep kSteps[] = {
     {"get", false, [](Script& s, StepWords a) { fmt::print("{} = {}\n", a.Word(0), s.driver.Saved(a.Word(0))); }},
     {"gone", true, Gone},
     {"host", false, ScriptHost},
+    {"hub", true, [](Script& s, StepWords) { ReturnToHub(s.driver); }},
     {"include", false, Include},
     {"key", true, PressKey},
     {"kill", false, [](Script& s, StepWords) { s.driver.Kill(); }},
     {"launch", false, [](Script& s, StepWords) { s.driver.Launch(); }},
     {"login", false, LogIn},
+    {"play-level", true, PlayLevel},
     {"restart", false, Restart},
     {"see", true, See},
     {"set", false, [](Script& s, StepWords a) { s.driver.SetSaved(a.Word(0), a.Rest(1)); }},
@@ -107,6 +131,7 @@ constexpr ScriptStep kSteps[] = {
          s.driver.Options().settings = s.driver.Options().engine.content / "playtest" / "settings" / a.Word(0);
      }},
     {"shot", true, TakeShot},
+    {"start-level", false, StartLevel},
     {"tap", true, [](Script& s, StepWords a) { s.driver.Tap(a.Word(0), a.NumberOr(1, GameDriver::kPatience)); }},
     {"tap-at", true, [](Script& s, StepWords a) { s.driver.TapAt(a.Point(0)); }},
     {"text", true, ExpectText},
