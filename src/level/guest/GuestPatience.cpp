@@ -1,6 +1,7 @@
 #include "level/guest/GuestPatience.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/clip/ClipPlayer.h"
 #include "engine/core/Time.h"
@@ -159,6 +160,12 @@ void GuestPatience::ShowSmile() {
 
 void GuestPatience::LateUpdate() {
     KeepUnmirrored(*face_, *node().Parent());
+}
+
+float GuestPatience::SecondsLeft() const {
+    // The gears are numbered from 1, so the current one's number is the index of the next.
+    const int next = std::min(static_cast<int>(waitType_), curCicleNum_);
+    return std::accumulate(waitGear_.begin() + next, waitGear_.begin() + curCicleNum_, waitTime_);
 }
 
 void GuestPatience::UpdateProgress() {

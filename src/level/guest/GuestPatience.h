@@ -46,6 +46,9 @@ public:
     /// Whether the player can see what is wanted.
     bool ShowsIcon() const { return showed_ && iconShown_; }
     WaitType Gear() const { return waitType_; }
+    float SecondsLeftInGear() const { return waitTime_; }
+    /// Until the last gear runs out.
+    float SecondsLeft() const;
 
 protected:
     void OnDisable() override;

@@ -17,7 +17,8 @@ constexpr double kLongestWayBack = 300;
 
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
-    "Host/btnCancel", "btnDesClose", "btnClose", "btnCloseRelive", "btnCloseRePlay", "btnNext", "btnBack", "btnContinue", "btnCancel",
+    "Host/btnCancel", "btnDesClose", "btnClose",    "btnCloseRelive", "btnCloseRePlay",
+    "btnNext",        "btnBack",     "btnContinue", "btnCancel",
 };
 
 bool HubAtRest() {
@@ -40,7 +41,8 @@ bool TapAnyButtonOfFrontWindow(GameDriver& driver) {
             continue;
         }
         for (Node* node : window->Transform().Subtree()) {
-            const auto point = node->ActiveInScene() && node->Get<PressHandler>() ? ReachablePoint(*node) : std::nullopt;
+            const auto point =
+                node->ActiveInScene() && node->Get<PressHandler>() ? ReachablePoint(*node) : std::nullopt;
             if (point) {
                 driver.TapAt(*point);
                 return true;
@@ -90,8 +92,8 @@ void QuitLevel(GameDriver& driver) {
 void StartMainLevel(GameDriver& driver) {
     ReturnToHub(driver);
     const auto started = [&driver] {
-        FollowTutorial(driver) || driver.TryTap("LevelDataWin/btnEasy") || driver.TryTap("LevelDataWin/btnDifficulty") ||
-            driver.TryTap("MainWin/btnLevelInfo");
+        FollowTutorial(driver) || driver.TryTap("LevelDataWin/btnEasy") ||
+            driver.TryTap("LevelDataWin/btnDifficulty") || driver.TryTap("MainWin/btnLevelInfo");
         return FightLogic::Instance().InFighScene();
     };
     if (!LevelUnderWay()) {

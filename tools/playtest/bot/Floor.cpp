@@ -138,7 +138,8 @@ void Floor::LookAtInstallation(AttachControl& stop) {
             const bool urgent = steamer.makedFoodNum == 0 && Wanted(stop.GetOutIdByNeedId(0));
             deskJobs.push_back(urgent ? Job{&stop, 0, 0, 2 * kLastMoment} : Job{.stop = &stop, .weight = kChoreWeight});
         }
-    } else if (stop.attachType == OrderType::SouvenirsAdd && stop.InstallationAs<MultiSouvenirs>()->SoldOutOfSomething() &&
+    } else if (stop.attachType == OrderType::SouvenirsAdd &&
+               stop.InstallationAs<MultiSouvenirs>()->SoldOutOfSomething() &&
                std::ranges::count(waiterJobs, &stop, &Job::stop) == 0) {
         waiterJobs.push_back({.stop = &stop, .item = stop.GetNeedId(0), .weight = kChoreWeight});
     }
@@ -187,10 +188,11 @@ int Floor::ProductOf(const AttachControl& stop, int item) {
 
 int Floor::Stock(const AttachControl& source, int item) {
     if (const auto* shelf = source.InstallationAs<DropOff>()) {
-        return shelf->CountOnShelves(item);
+        return static_cast<int>(std::ranges::count(shelf->Drops(), item, &DropOffShow::GetShowId));
     }
     const auto* machine = source.InstallationAs<Machine>();
-    const bool stocks = source.bindSceneThing->autoMake || source.InstallationAs<Kitchen>() || source.InstallationAs<Steamer>();
+    const bool stocks =
+        source.bindSceneThing->autoMake || source.InstallationAs<Kitchen>() || source.InstallationAs<Steamer>();
     return machine && stocks ? machine->makedFoodNum : kPlenty;
 }
 

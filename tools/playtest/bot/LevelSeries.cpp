@@ -88,7 +88,8 @@ void LevelSeries::BuyRecommended(int hotel) {
     const UpgradeCompontents& upgrades = UpgradeCompontents::Instance();
     for (const InstallationRecommend& step : HotelConfigHepler::Instance().GetHotelRecommend(hotel)) {
         const HotelInstallationConf* row = HotelConfigHepler::Instance().GetHotelInstallationConf(step.id);
-        const int wanted = row && upgrades.CheckeIsUnLock(step.id) ? std::min(step.lv, upgrades.GetInstallationMaxLv(*row)) : 0;
+        const int wanted =
+            row && upgrades.CheckeIsUnLock(step.id) ? std::min(step.lv, upgrades.GetInstallationMaxLv(*row)) : 0;
         for (int has = upgrades.GetHotelInstallationLevel(step.id); has < wanted; ++has) {
             if (purse_ < upgrades.NextPrice(*row).gold) {
                 return;
@@ -106,7 +107,8 @@ int LevelSeries::Collect(GameDriver& driver) {
     const auto paid = [this] { return ItemComponent::Instance().Gold() - goldAtStart_; };
     const LevelCompontents& level = LevelCompontents::Instance();
     // A player would try a lost level again, so it counts with what the guests paid.
-    const int gold = level.isVictory && driver.WaitFor([&] { return paid() > 0; }, kResultSeconds) ? paid() : level.ResultGolds();
+    const int gold =
+        level.isVictory && driver.WaitFor([&] { return paid() > 0; }, kResultSeconds) ? paid() : level.ResultGolds();
     purse_ += gold;
     return gold;
 }

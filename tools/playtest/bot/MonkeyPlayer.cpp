@@ -99,7 +99,8 @@ void MonkeyPlayer::TapSomeButton() {
         buttons.erase(chosen);
     }
     if (Input::Get().typingArea) {
-        constexpr std::string_view kTyped[] = {"铃铛", "a|b;c", " ", "123456789012345678901234", "<color=red>", "{0}%s'"};
+        constexpr std::string_view kTyped[] = {"铃铛",        "a|b;c", " ", "123456789012345678901234",
+                                               "<color=red>", "{0}%s'"};
         const std::string_view text = kTyped[Roll(std::size(kTyped))];
         Note(fmt::format("type {}", text));
         driver_.Type(text);

@@ -106,7 +106,8 @@ float WaiterPlan::WorkSeconds(const AttachControl& stop) {
         return kParkingSeconds;
     }
     const auto* lodging = stop.InstallationAs<Lodging>();
-    const bool works = lodging ? lodging->IsDirty() : stop.bindSceneThing->handMake || stop.attachType == OrderType::PostOrder;
+    const bool works =
+        lodging ? lodging->IsDirty() : stop.bindSceneThing->handMake || stop.attachType == OrderType::PostOrder;
     return works ? stop.GetWorkTime() : 0;
 }
 

@@ -24,10 +24,11 @@ Attempt PlayOnce(GameDriver& driver, LevelBot& bot, LevelSeries& series, int id)
     const LevelConf& conf = *level.curConf;
     const bool won = bot.Play();
     const LevelStatistics seen = level.statistics;
-    const std::string outcome = fmt::format(
-        "{:<9} {:>8} {:>4}/{:<4} {:>3}/{:<3} s  yellow {:>2} red {:>2} lost {}", won ? "won" : EnumName(level.failReason),
-        EnumName(conf.target), level.targetNum.Value(), conf.targetNum, level.FightDur(), conf.limitTime,
-        seen.yellowPatienceCount, seen.redPatienceCount, seen.lostGuestCount + seen.lostOrderCount);
+    const std::string outcome =
+        fmt::format("{:<9} {:>8} {:>4}/{:<4} {:>3}/{:<3} s  yellow {:>2} red {:>2} lost {}",
+                    won ? "won" : EnumName(level.failReason), EnumName(conf.target), level.targetNum.Value(),
+                    conf.targetNum, level.FightDur(), conf.limitTime, seen.yellowPatienceCount, seen.redPatienceCount,
+                    seen.lostGuestCount + seen.lostOrderCount);
     const int paid = series.Collect(driver);
     ReturnToHub(driver);
     return {won, fmt::format("{} {}  upgrades {:>2}  paid {:>4}", id, outcome, series.UpgradesBought(), paid)};

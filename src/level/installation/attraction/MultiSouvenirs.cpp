@@ -65,6 +65,10 @@ bool MultiSouvenirs::NeedIdIsUnLock(int needid) const {
     return std::ranges::any_of(souvenirsList_, [&](const auto& row) { return row.id == needid && IsOpen(row); });
 }
 
+bool MultiSouvenirs::SoldOutOfSomething() const {
+    return std::ranges::any_of(souvenirsList_, [&](const auto& row) { return IsOpen(row) && !HasNeedId(row.id); });
+}
+
 bool MultiSouvenirs::HasNeedId(int needid) const {
     return std::ranges::any_of(souvenirsList_, [&](const auto& row) { return row.id == needid && LastStocked(row); });
 }

@@ -19,6 +19,8 @@ public:
 
     /// Whether that kind is in stock.
     bool HasNeedId(int needid) const;
+    /// Some kind that is on display has none left.
+    bool SoldOutOfSomething() const;
 
     bool UpLv() override;
     void OnClick(AttachControl& attacher) override;

@@ -17,6 +17,7 @@ public:
 
     /// The slot that the waiter empties next, going round the shelf; null when it is empty.
     DropOffShow* GetFirstShowDrop();
+    const std::vector<DropOffShow>& Drops() const { return drops_; }
 
     void OnCharacterArrived(Character& character, AttachControl& attacher) override;
     void ResetData() override;
