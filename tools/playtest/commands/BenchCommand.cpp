@@ -52,7 +52,7 @@ void MeasureLogic(const GameOptions& options, int level) {
     GameDriver driver(options);
     LevelSeries(kRichPurse).Start(driver, level);
     std::vector<double> frames;
-    driver.onFrame = [&](double logic) { frames.push_back(logic); };
+    driver.onFrame = [&] { frames.push_back(driver.LogicSeconds()); };
     const Stopwatch watch;
     LevelBot(driver).Play();
     const double speedup = static_cast<double>(frames.size()) * GameDriver::kFrameSeconds / watch.Seconds();
@@ -65,12 +65,12 @@ void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
     LevelSeries(kRichPurse).Start(driver, level);
     std::vector<double> frames;
     int drawCalls = 0;
-    driver.onFrame = [&](double logic) {
+    driver.onFrame = [&] {
         Screen& screen = driver.screen();
         const Stopwatch drawing;
         screen.Present();
         if (FightLogic::Instance().Fighting()) {
-            frames.push_back(logic + drawing.Seconds());
+            frames.push_back(driver.LogicSeconds() + drawing.Seconds());
             drawCalls = std::max(drawCalls, screen.painter().DrawCalls());
         }
     };

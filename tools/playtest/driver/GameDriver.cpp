@@ -136,8 +136,9 @@ void GameDriver::Step(double seconds) {
     }
     const Stopwatch logic;
     game_->engine().Frame(seconds);
+    logicSeconds_ = logic.Seconds();
     if (onFrame) {
-        onFrame(logic.Seconds());
+        onFrame();
     }
 }
 

@@ -74,6 +74,8 @@ public:
     void SkipClock(double seconds);
     /// Seconds of frames run so far, over all launches.
     double PlayedSeconds() const { return playedSeconds_; }
+    /// The real seconds that the logic of the latest frame took.
+    double LogicSeconds() const { return logicSeconds_; }
 
     // Input
 
@@ -100,8 +102,8 @@ public:
 
     /// Errors that contain one of these texts are part of what is being tested.
     std::vector<std::string> allowedErrors;
-    /// Runs after every frame, with the real seconds that its logic took.
-    std::function<void(double)> onFrame;
+    /// Runs after every frame.
+    std::function<void()> onFrame;
     /// The size of the pictures that are taken.
     Vec2 screenSize{1280, 720};
     /// Draws into a window on the desktop instead of into memory.
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<Game> game_;
     std::map<std::string, std::pair<HostOutcome, double>> hostScripts_;
     double playedSeconds_ = 0;
+    double logicSeconds_ = 0;
 };
 
 }  // namespace bellhop
