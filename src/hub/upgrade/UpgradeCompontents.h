@@ -32,6 +32,8 @@ public:
 
     /// When the running delivery arrives; empty when none runs.
     std::string GetArrivalTime(int id) const;
+    bool IsDelivering(int id) const { return !GetArrivalTime(id).empty(); }
+    double SecondsLeft(int id) const;
 
     /// A hotel's installations that can be upgraded, in table order.
     const Rows& GetUpgradeInstallationConf(int hotel);
@@ -73,6 +75,7 @@ public:
 
     /// Halves what is left of a delivery, or delivers when little is left; the reward for a video.
     void ShortenExpressTime(int id);
+    bool VideoWouldDeliver(int id) const;
 
     /// Applies a delivery privilege that the player has just gained to the running deliveries.
     void UpdateAllUpLvTime();
@@ -99,8 +102,6 @@ public:
 
 private:
     bool CanStart(const HotelInstallationConf& row) const;
-    bool IsDelivering(int id) const { return !GetArrivalTime(id).empty(); }
-    double SecondsLeft(int id) const;
     int DeliverySeconds(const HotelInstallationConf& row) const;
     void SetSecondsLeft(int id, double seconds);
     void ApplyPrivileges(const HotelInstallationConf& row);

@@ -94,13 +94,16 @@ void UpgradeCompontents::ShortenExpressTime(int id) {
     if (!IsDelivering(id)) {
         return;
     }
-    const double seconds = SecondsLeft(id);
-    if (seconds <= GlobalConfMgr::Instance().GetExpressShortenTime() * kSecondsPerMinute) {
+    if (VideoWouldDeliver(id)) {
         ChangeLv(id);
     } else {
-        SetSecondsLeft(id, seconds / 2);
+        SetSecondsLeft(id, SecondsLeft(id) / 2);
     }
     UpdateMinTimeExpress();
+}
+
+bool UpgradeCompontents::VideoWouldDeliver(int id) const {
+    return SecondsLeft(id) <= GlobalConfMgr::Instance().GetExpressShortenTime() * kSecondsPerMinute;
 }
 
 void UpgradeCompontents::UpdateAllUpLvTime() {
