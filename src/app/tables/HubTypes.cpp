@@ -6,22 +6,40 @@
 #include "hub/main/MainWin.h"
 #include "hub/scene/CameraController.h"
 #include "hub/scene/SceneControl.h"
+#include "hub/settings/GMWin.h"
+#include "hub/settings/SetWin.h"
 #include "hub/upgrade/DeliveryCountdown.h"
+#include "hub/upgrade/ExpressCell.h"
+#include "hub/upgrade/ExpressWin.h"
+#include "hub/upgrade/InstallationIcon.h"
+#include "hub/upgrade/UpgradeAttribute.h"
+#include "hub/upgrade/UpgradeCell.h"
+#include "hub/upgrade/UpgradeWin.h"
+#include "hub/upgrade/upGradeIconScript.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 
 void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
     // Components
+    components.Add<CameraController>("CameraController");
     components.Add<CoinBurst>("CoinBurst");
     components.Add<DeliveryCountdown>("DeliveryCountdown");
+    components.Add<ExpressCell>("ExpressCell");
     components.Add<FunctionOpenCheck>("FunctionOpenCheck");
     components.Add<GiftGroupButton>("GiftGroupButton");
-    components.Add<CameraController>("CameraController");
+    components.Add<InstallationIcon>("InstallationIcon");
     components.Add<SceneControl>("SceneControl");
+    components.Add<UpgradeAttribute>("UpgradeAttribute");
+    components.Add<UpgradeCell>("UpgradeCell");
+    components.Add<upGradeIconScript>("upGradeIconScript");
 
     // Windows
+    windows.Register<ExpressWin>(WinName::Express);
+    windows.Register<GMWin>(WinName::GM);
     windows.Register<MainWin>(WinName::Main);
+    windows.Register<SetWin>(WinName::Set);
+    windows.Register<UpgradeWin>(WinName::Upgrade);
 }
 
 }  // namespace bellhop

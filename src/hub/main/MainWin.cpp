@@ -89,6 +89,7 @@ void MainWin::OnShowAniComplate() {
     if (LevelCompontents::Instance().isVictory && hotel.enterMainStatus == EnterMainStatus::FromLevel) {
         coinBurst_->Play(GetGoldIconPos());
     }
+    hotel.StartAutoOpen();
 }
 
 void MainWin::SecondsUpdate() {
@@ -131,6 +132,7 @@ void MainWin::ShowBattlePassBadge() {
 
 void MainWin::OnClickLevel() {
     if (GlobalConfMgr::Instance().NotShowLevelDataWin(LevelCompontents::Instance().CurLevel())) {
+        FightLogic::Instance().EnterLevel();
     } else {
         WindowMgr::Instance().OpenWin(WinName::LevelData);
     }

@@ -28,7 +28,8 @@ void GMWin::CacheComponent() {
     BindButton("content/btnSkipLevel", {this, &GMWin::OnClickSkipLevel});
     BindButton("content/btnAddGold", {this, [this] { Grant(ItemId::Gold, "content/inputGold"); }});
     BindButton("content/btnAddGot", {this, [this] { Grant(ItemId::Diamond, "content/inputGot"); }});
-    BindButton("content/btnAddItem", {this, [this] { Grant(NumberIn("content/inputItemId"), "content/inputItemNum"); }});
+    BindButton("content/btnAddItem",
+               {this, [this] { Grant(NumberIn("content/inputItemId"), "content/inputItemNum"); }});
     BindButton("content/btnSkipCurLevel", {this, &WinRunningLevel});
     Widget<Toggle>("content/tglAdOpen")->onValueChanged.Add({this, [](bool on) { AdMgr::Instance().Open = on; }});
 }

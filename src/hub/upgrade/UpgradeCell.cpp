@@ -30,7 +30,8 @@ void UpgradeCell::CacheComponents() {
 
 void UpgradeCell::OnShow(int idx) {
     ZScrollCell::OnShow(idx);
-    const auto& rows = UpgradeCompontents::Instance().GetUpgradeInstallationConf(LevelCompontents::Instance().CurChapter());
+    const auto& rows =
+        UpgradeCompontents::Instance().GetUpgradeInstallationConf(LevelCompontents::Instance().CurChapter());
     row_ = idx < std::ssize(rows) ? rows[idx] : nullptr;
     Draw();
 }

@@ -126,11 +126,13 @@ void UpgradeWin::ShowDetail() {
     const bool forSale = usable && !atMax && !delivering;
 
     detail_->Require<InstallationIcon>("goods/icon")->Show(row);
-    UIExp::setSprite(detail_->Require<Image>("goods"), InstallationIcon::BoxFor(row.maxLv < maxLevel && level >= row.maxLv));
+    UIExp::setSprite(detail_->Require<Image>("goods"),
+                     InstallationIcon::BoxFor(row.maxLv < maxLevel && level >= row.maxLv));
     detail_->Require<Label>("txtLevel")->SetText(StringConfMgr::GetLanguage(Text::InstallationLevel, level));
     detail_->Require<Label>("txtName")->SetText(row.Name());
     detail_->Require<Label>("txtDes")->SetText(
-        usable ? row.Itemlog() : StringConfMgr::GetLanguage(Text::InstallationUnlocksAt, HotelIds::MainNumber(row.unlock)));
+        usable ? row.Itemlog()
+               : StringConfMgr::GetLanguage(Text::InstallationUnlocksAt, HotelIds::MainNumber(row.unlock)));
 
     detail_->At("objLocked").SetActive(!usable);
     detail_->At("objMaxLv").SetActive(usable && atMax);
