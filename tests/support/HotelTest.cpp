@@ -136,12 +136,15 @@ void HotelTest::WriteTables(const LevelSetup& setup) const {
                       InstallationRow(kRoomB, "Room") + InstallationRow(kTowel, "Machine") +
                       InstallationRow(kMelon, "Machine") + InstallationRow(kSideDish, "SideDish") +
                       InstallationRow(kBath, "BathHouse") + InstallationRow(11009, "Arena") +
-                      InstallationRow(11010, "Valet") + InstallationRow(11011, "CarPack"));
+                      InstallationRow(11010, "Valet") + InstallationRow(11011, "CarPack") + setup.installations);
     content.Write("car.csv", setup.car.empty() ? "" : "11,Assets/Vehicle.prefab," + setup.car + "\r\n");
 }
 
-void HotelTest::WriteAssets() const {
-    content.Write("assets/Prefabs/Scenes/Level_11/Level_11.prefab", kCorridorHotel);
+void HotelTest::WriteAssets(const LevelSetup& setup) const {
+    std::string hotel(kCorridorHotel);
+    hotel.insert(hotel.rfind("</node>"), setup.things);
+    hotel.insert(hotel.find("<stop "), setup.stops);
+    content.Write("assets/Prefabs/Scenes/Level_11/Level_11.prefab", hotel);
     content.Write("assets/Vehicle.prefab", kVehicle);
     for (const int body : {1, 2}) {
         content.Write(fmt::format("assets/Arts/Spine/ScenesLevel15/che{0}/che{0}_SkeletonData.asset", body),
@@ -151,7 +154,7 @@ void HotelTest::WriteAssets() const {
 
 void HotelTest::Begin(const LevelSetup& setup) {
     WriteTables(setup);
-    WriteAssets();
+    WriteAssets(setup);
     driver.Options().data = content.Path();
     // This hotel has no pictures of its own.
     driver.allowedErrors.emplace_back("there is no sprite");

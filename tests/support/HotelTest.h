@@ -39,6 +39,10 @@ protected:
         int targetNum = 1;
         /// The cells of the "car" row from `count` on.
         std::string car;
+        /// Additions to the hotel: `stop` elements, which come before its own, nodes, and rows of its table.
+        std::string stops;
+        std::string things;
+        std::string installations;
     };
 
     /// Loads the hotel and begins the level.
@@ -72,7 +76,7 @@ protected:
 
 private:
     void WriteTables(const LevelSetup& setup) const;
-    void WriteAssets() const;
+    void WriteAssets(const LevelSetup& setup) const;
 
     int waits_ = 0;
 };

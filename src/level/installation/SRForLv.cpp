@@ -40,7 +40,7 @@ void SRForLv::Follow(int thingId, int thingLevel) {
     if (const Sprite* found = SpriteAt(level)) {
         sprite = found;
     } else {
-        ZLogger::LogWarning("{0}图片等级不足{1}", productId_ ? productId_ : thingId, level);
+        ZLogger::LogWarning("{0}图片等级不足{1}", FollowedId(thingId), level);
     }
 }
 

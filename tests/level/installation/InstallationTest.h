@@ -38,8 +38,9 @@ protected:
         Begin({.guests = {thing.guest},
                .targetNum = 1000,
                .stops = thing.stops,
-               .things = fmt::format(R"(<node name="Thing" px="300,0"><HotelInstallationModel thingId="{}" {}/>{}</node>)",
-                                     kThing, thing.fields, thing.parts),
+               .things =
+                   fmt::format(R"(<node name="Thing" px="300,0"><HotelInstallationModel thingId="{}" {}/>{}</node>)",
+                               kThing, thing.fields, thing.parts),
                .installations = fmt::format("{},0,,,5,8,6,,{},\"2,1\",\"{}\",10,,0,0,,{},2\r\n"
                                             "{},0,,,,,6,,0,,,20,,0,0,,Food,1\r\n",
                                             kThing, thing.unlock, thing.count, thing.type, kDish)});

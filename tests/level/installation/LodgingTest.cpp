@@ -16,7 +16,10 @@ protected:
         driver.Wait(0.3);
     }
 
-    static bool CleaningSounds() { return SoundMgr::Instance().HasSoundPlay(Sound::Cleaning, SoundType::Audio); }
+    static bool CleaningSounds() {
+        const AudioChannel* channel = SoundMgr::Instance().HasSoundPlay(Sound::Cleaning, SoundType::Audio);
+        return channel && channel->Volume() > 0;
+    }
 };
 
 TEST_F(LodgingTest, ADirtyRoomNeedsTheCleaningItemAndJoinsARunningChoice) {

@@ -69,11 +69,15 @@ private:
     std::string row_;
 };
 
+/// The highest level that an installation can ever have.
+int TopLevel(int id);
+
 // The checks of each area.
 void CheckAssets(DataCheck& check, GameDriver& driver);
 void CheckFrameworkTables(DataCheck& check);
 void CheckLevelTables(DataCheck& check);
 void CheckHotelTables(DataCheck& check, const HotelsConf& conf);
+void CheckHotelScene(DataCheck& check, int hotel);
 void CheckActorTables(DataCheck& check);
 void CheckHubTables(DataCheck& check);
 void CheckShopTables(DataCheck& check);

@@ -33,15 +33,6 @@ void CheckHotelTable(DataCheck& check, int hotel, std::string_view kind,
     });
 }
 
-/// The highest level that an installation can ever have.
-int TopLevel(int id) {
-    const HotelInstallationConf* row = HotelTables().GetHotelInstallationConf(id);
-    if (row && row->belong > 0) {
-        row = HotelTables().GetHotelInstallationConf(row->belong);
-    }
-    return row ? static_cast<int>(row->upgradePrices.size()) + 1 : 0;
-}
-
 /// Requires the sprite of `dishes` together, at every combination of their levels.
 void RequireDishSprites(const DataCheck& check, const std::string& prefix, std::span<const int> dishes) {
     for (int level = 1; level <= TopLevel(dishes.front()); ++level) {
@@ -129,6 +120,14 @@ std::set<int> OrderedDishes(int hotel) {
 
 }  // namespace
 
+int TopLevel(int id) {
+    const HotelInstallationConf* row = HotelTables().GetHotelInstallationConf(id);
+    if (row && row->belong > 0) {
+        row = HotelTables().GetHotelInstallationConf(row->belong);
+    }
+    return row ? static_cast<int>(row->upgradePrices.size()) + 1 : 0;
+}
+
 void CheckHotelTables(DataCheck& check, const HotelsConf& conf) {
     const int hotel = conf.id;
     if (const std::string levels = fmt::format("Data/hotels/Chapter{}_level.csv", hotel);
@@ -160,6 +159,7 @@ void CheckHotelTables(DataCheck& check, const HotelsConf& conf) {
             RequireDishSprites(check, fmt::format("food-{}-", dish), {&dish, 1});
         }
     });
+    CheckHotelScene(check, hotel);
 }
 
 }  // namespace bellhop
