@@ -31,6 +31,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Game game(options);
+    // The first frame's pictures are decoded while the window opens.
+    SpriteLibrary::Get().Preload("Atlases/Boot.atlas");
     SpriteLibrary::Get().KeepDecoded("Atlases/Common.atlas");
     Display display(window);
     // A missing font is better reported now than in the middle of a frame.

@@ -79,6 +79,14 @@ bool SpriteLibrary::Read(const Element& element, std::string_view attribute, con
     return true;
 }
 
+void SpriteLibrary::Preload(std::string_view atlasAddress) {
+    if (const Atlas* atlas = FindAtlas(atlasAddress)) {
+        for (const auto& page : atlas->Pages()) {
+            page->Preload();
+        }
+    }
+}
+
 void SpriteLibrary::KeepDecoded(std::string_view atlasAddress) {
     if (const Atlas* atlas = FindAtlas(atlasAddress)) {
         for (const auto& page : atlas->Pages()) {

@@ -33,6 +33,9 @@ public:
     /// Sets `sprite` from an attribute that holds an address, or nothing for no sprite. Throws ContentError.
     static bool Read(const Element& element, std::string_view attribute, const Sprite*& sprite);
 
+    /// Starts decoding an atlas that is about to be drawn, in the background.
+    void Preload(std::string_view atlasAddress);
+
     /// For the atlas that every screen uses: decodes it in the background and keeps it, so that neither its sprites nor
     /// their grey and outlined variants are ever waited for.
     void KeepDecoded(std::string_view atlasAddress);

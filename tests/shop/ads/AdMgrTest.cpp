@@ -7,6 +7,8 @@ namespace {
 
 class AdTest : public PlatformTest {
 protected:
+    AdTest() { Play("include saves/early"); }
+
     void Request(const std::string& placement) {
         AdMgr::Instance().ShowRewardAd(
             {kUnowned, [this, placement](bool ok) { results.push_back(placement + (ok ? " paid" : " failed")); }},

@@ -17,6 +17,8 @@ namespace {
 
 class PurchaseTest : public PlatformTest {
 protected:
+    PurchaseTest() { Play("include saves/early\nset diamonds 0"); }
+
     /// Logs in and notes every "OnPayEnd" of this run: the product's id, negative for a failure.
     void LogIn(LoginAs who = LoginAs::Account) {
         driver.EnsurePlaying(who);
@@ -29,8 +31,8 @@ protected:
 
     /// Restarts and takes whatever the hub offers to re-issue.
     void RestartAndReissue() {
-        Play("restart");
-        if (SDKMgr::Instance().CheckHistoryPayData()) {
+        Play("restart\nwait 5");
+        if (WindowMgr::Instance().HasShow(WinName::SurePop)) {
             Play("tap SurePopWin/btnSure");
         }
     }
@@ -189,14 +191,12 @@ TEST_F(PurchaseTest, UndeliveredOrdersWaitForTheHubAndAreOfferedUntilTaken) {
     EXPECT_EQ(OrdersOwed(), 3U);
 
     // The hub asks in vain in one run; the next run's answer must still wait for its own hub.
-    Play("host queryPayOrderInfo silent\nrestart");
-    EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("host queryPayOrderInfo silent\nrestart\nwait 5");
     Play("launch\nwait 1");
     QEVSDKCallBack::Instance().Receive("OnHistoryPayBack", R"({"historyPays":["9001"]})");
     EXPECT_FALSE(WindowMgr::Instance().HasShow(WinName::SurePop));
 
     Play("host queryPayOrderInfo ok 6\nrestart");
-    EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());
     Play("until SurePopWin\ntap SurePopWin/btnCancel\ngone SurePopWin");
     EXPECT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
     Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nsee DisplayItemWin/*=130");

@@ -19,9 +19,7 @@ void PassBootScreen(GameDriver& driver, LoginAs who) {
         return GamePlay::Instance()->started;
     };
     driver.Until(answerWhatIsAsked, "the start of play");
-    // The hotel arrives in a later frame, and the boot screen goes with that.
-    constexpr double kHotelSeconds = 1;
-    driver.WaitFor([] { return FindNodes("LoginActiveWin").empty(); }, kHotelSeconds);
+    driver.Until([] { return FindNodes("LoginActiveWin").empty(); }, "the hotel");
 }
 
 }  // namespace bellhop
