@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     SpriteLibrary::Get().Preload("Atlases/Boot.atlas");
     SpriteLibrary::Get().KeepDecoded("Atlases/Common.atlas");
     Display display(window);
+    display.SetIcon(Bitmap::LoadPng(options.engine.content / "baked/Atlases/AppIcon_0.png"));
     // A missing font is better reported now than in the middle of a frame.
     Fonts::Get().Face(true);
     RunOnDesktop(game.engine(), display);

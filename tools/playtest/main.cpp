@@ -24,9 +24,13 @@ int main(int argc, char** argv) {
     });
 
     std::string file;
+    ScreenOptions screen;
     CLI::App* script = app.add_subcommand("script", "Play a script");
     script->add_option("FILE", file, "The script, or - for standard input")->required();
-    script->callback([&] { RunScript(options, file, tally); });
+    script->add_flag("--window", screen.onDesktop, "Play in a real window, with the desktop's mouse");
+    script->add_option("--width", screen.width, "The width of the window and the pictures")->check(CLI::PositiveNumber);
+    script->add_option("--height", screen.height, "Their height")->check(CLI::PositiveNumber);
+    script->callback([&] { RunScript(options, screen, file, tally); });
 
     std::filesystem::path folder;
     std::string only;

@@ -61,7 +61,7 @@ void MeasureLogic(const GameOptions& options, int level) {
 
 void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
     GameDriver driver(options);
-    driver.onDesktop = onDesktop;
+    driver.screenOptions.onDesktop = onDesktop;
     LevelSeries(kRichPurse).Start(driver, level);
     std::vector<double> frames;
     int drawCalls = 0;

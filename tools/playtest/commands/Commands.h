@@ -5,13 +5,14 @@
 
 #include "app/GameOptions.h"
 #include "playtest/commands/Tally.h"
+#include "playtest/driver/GameDriver.h"
 
 namespace bellhop {
 
 // The sub-commands of bellhop-playtest; docs/playtest.md describes them.
 
 void CheckData(const GameOptions& options, Tally& tally);
-void RunScript(const GameOptions& options, const std::string& file, Tally& tally);
+void RunScript(const GameOptions& options, const ScreenOptions& screen, const std::string& file, Tally& tally);
 /// With `only`, runs just the scripts whose names contain it.
 void TakeShots(const GameOptions& options, const std::filesystem::path& folder, const std::string& only, Tally& tally);
 

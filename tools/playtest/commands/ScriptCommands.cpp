@@ -9,8 +9,9 @@
 
 namespace bellhop {
 
-void RunScript(const GameOptions& options, const std::string& file, Tally& tally) {
+void RunScript(const GameOptions& options, const ScreenOptions& screen, const std::string& file, Tally& tally) {
     GameDriver driver(options);
+    driver.screenOptions = screen;
     Script script(driver);
     script.onStep = [&tally] { tally.Pass(); };
     try {

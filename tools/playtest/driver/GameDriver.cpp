@@ -181,7 +181,7 @@ void GameDriver::SkipClock(double seconds) {
 }
 
 void GameDriver::Send(InputEvent event) {
-    Input::Get().Push(std::move(event));
+    Input::Get().Push(screenOptions.onDesktop ? screen().ThroughDesktop(event) : std::move(event));
     Frame();
 }
 
@@ -232,7 +232,7 @@ void GameDriver::Press(Key key) {
 
 Screen& GameDriver::screen() {
     if (!screen_) {
-        screen_ = std::make_unique<Screen>(screenSize, !onDesktop);
+        screen_ = std::make_unique<Screen>(screenOptions);
     }
     return *screen_;
 }

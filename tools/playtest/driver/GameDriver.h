@@ -21,6 +21,13 @@ namespace bellhop {
 class Game;
 class Screen;
 
+struct ScreenOptions {
+    int width = 1280;
+    int height = 720;
+    /// A window on the desktop instead of memory; touches are then made with the desktop's mouse.
+    bool onDesktop = false;
+};
+
 /// Runs the real game without a window, as fast as it will go, and touches it as a player would.
 /// Whatever cannot be done, or does not happen in time, throws PlaytestFailure.
 class GameDriver {
@@ -104,10 +111,8 @@ public:
     std::vector<std::string> allowedErrors;
     /// Runs after every frame.
     std::function<void()> onFrame;
-    /// The size of the pictures that are taken.
-    Vec2 screenSize{1280, 720};
-    /// Draws into a window on the desktop instead of into memory.
-    bool onDesktop = false;
+    /// Takes effect when the screen is next opened.
+    ScreenOptions screenOptions;
 
 private:
     void Step(double seconds);

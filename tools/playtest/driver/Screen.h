@@ -3,29 +3,27 @@
 #include "engine/gfx/Painter.h"
 #include "engine/platform/Display.h"
 #include "engine/world/SceneRenderer.h"
+#include "playtest/driver/GameDriver.h"
 
 namespace bellhop {
 
-/// Draws the scene as the game's window would, into memory unless told otherwise.
+/// Draws the scene as the game's window would, into memory or into a real window.
 class Screen {
 public:
-    explicit Screen(Vec2 size, bool offscreen = true)
-        : display_({"Bellhop playtest", static_cast<int>(size.x), static_cast<int>(size.y), offscreen, false}) {}
+    explicit Screen(const ScreenOptions& options);
 
-    void Present() {
-        renderer_.Draw(painter_, display_.PixelsPerPoint());
-        display_.Present(painter_);
-    }
+    void Present();
+    Bitmap Capture();
 
-    Bitmap Capture() {
-        renderer_.Draw(painter_, display_.PixelsPerPoint());
-        return display_.Capture(painter_);
-    }
+    /// Makes a touch with the desktop's mouse, and answers the event that the window then reports. Any other event
+    /// comes back as it is.
+    InputEvent ThroughDesktop(const InputEvent& event);
 
     /// What was drawn last.
     const Painter& painter() const { return painter_; }
 
 private:
+    ScreenOptions options_;
     Display display_;
     SceneRenderer renderer_;
     Painter painter_;

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build in $1 and uses the game from there as a person would. Run it under an X server.
+set -euo pipefail
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+cd "$scratch"
+export XDG_DATA_HOME=$scratch/home SDL_AUDIODRIVER=no-such-card
+game=usr/bin/bellhop
+
+fail() {
+    echo "FAILED: $1"
+    cat game.log 2>/dev/null || true
+    exit 1
+}
+
+# Repeats a command until it succeeds, for half a minute at most.
+eventually() {
+    for _ in $(seq 60); do
+        "$@" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
+[ -f usr/share/applications/bellhop.desktop ] || fail "no desktop entry is installed"
+
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY $game 2>&1) && fail "the game starts without a display"
+grep -qi display <<<"$message" || fail "a missing display is not explained: $message"
+
+echo '<fontconfig/>' >no-fonts.conf
+message=$(FONTCONFIG_FILE=$PWD/no-fonts.conf $game 2>&1) && fail "the game starts without its font"
+grep -q fonts-noto-cjk <<<"$message" || fail "a missing font is not explained: $message"
+
+$game >game.log 2>&1 &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid) || fail "no window opens"
+$game 2>/dev/null && fail "a second game starts on the same profile"
+
+# In a window wider than 16:9 the consent's green button lies here; once it is pressed, the choice is in the save.
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 2560 1080
+consent() {
+    xdotool mousemove --window "$window" 1480 816 click 1
+    grep -qs yinsixieyi home/bellhop/*
+}
+eventually consent || fail "a click does not reach the consent's button"
+
+kill -TERM $pid
+wait $pid || fail "the game does not close cleanly"
+! grep -v -i 'sound' game.log | grep -q '^error' || fail "the game logged an error"
+echo "1 passed, 0 failed"
