@@ -98,13 +98,11 @@ std::span<const int> SceneDialogCompontent::VictoryLines() {
 }
 
 void SceneDialogCompontent::Say(ActorType speaker, std::span<const int> lines) {
-    const Character* character = EntityMgr::Instance().GetCharacter(speaker);
-    Node* anchor = character ? character->GetTalkTran() : nullptr;
     const int line = lines.size() < 2 ? 0 : Random::Range(lines[0], lines[1] + 1);
-    if (line == 0 || !anchor) {
+    if (line == 0) {
         return;
     }
-    showTarget_ = anchor;
+    speaker_ = speaker;
     showTimer_.Reset();
     showTimer_ = TimerMgr::Instance().AddTimer(GlobalConfMgr::Instance().GetFloat(GlobalId::DialogStayTime),
                                                {this, &SceneDialogCompontent::HideDialog});
@@ -132,8 +130,16 @@ void SceneDialogCompontent::Fill(Node& bubble, int line) {
 }
 
 void SceneDialogCompontent::FollowSpeaker() {
-    if (Node* bubble = dialog_.Instance(); bubble && showTarget_) {
-        bubble->SetLocalPosition(WindowMgr::WorldToUIPoints(showTarget_->Position()));
+    Node* bubble = dialog_.Instance();
+    if (!bubble) {
+        return;
+    }
+    // The greeting after login is asked for while the staff are still loading.
+    const Character* character = EntityMgr::Instance().GetCharacter(speaker_);
+    const Node* anchor = character ? character->GetTalkTran() : nullptr;
+    bubble->SetActive(anchor != nullptr);
+    if (anchor) {
+        bubble->SetLocalPosition(WindowMgr::WorldToUIPoints(anchor->Position()));
     }
 }
 

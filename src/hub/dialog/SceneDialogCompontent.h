@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/core/Weak.h"
 #include "framework/core/Singleton.h"
 #include "framework/time/TimerData.h"
 #include "level/config/ActorType.h"
@@ -38,7 +37,7 @@ private:
     void FollowSpeaker();
 
     PrefabSlot dialog_;
-    Weak<Node> showTarget_;
+    ActorType speaker_ = ActorType::Waiter;
     TimerData showTimer_;
     /// Victories since the last loss or the last line about a run of them.
     int victory_ = 0;

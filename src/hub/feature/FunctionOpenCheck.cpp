@@ -147,8 +147,7 @@ void FunctionOpenCheck::StartCountdown() {
 
 void FunctionOpenCheck::UpdateTime() {
     const float seconds = std::max(feature_->OverTime(), 0.0F);
-    // A locked feature has no period to count down.
-    SetTimeText(objLock_ && objLock_->Active() ? "" : TimeUtils::ConvertTimeToHHMMSS(seconds));
+    SetTimeText(TimeUtils::ConvertTimeToHHMMSS(seconds));
     if (seconds > 0 || !timerData_.Active()) {
         return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -8,6 +7,7 @@
 namespace bellhop {
 
 class Image;
+class Sprite;
 
 /// The picture of an installation in the upgrade and delivery windows, which changes with its level.
 ///
@@ -23,7 +23,7 @@ public:
 private:
     struct ResForLvs {
         Image* node = nullptr;
-        std::vector<std::string> sprites;
+        std::vector<const Sprite*> sprites;
     };
 
     std::vector<ResForLvs> resForLvs_;
