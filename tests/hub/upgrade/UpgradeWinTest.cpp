@@ -29,8 +29,12 @@ protected:
     }
 
     void OpenRoom() {
+        Play("tap MainWin/btnUpgrade");
+        SelectRoom();
+    }
+
+    void SelectRoom() {
         Play(R"(
-            tap MainWin/btnUpgrade
             until UpgradeWin
             wait 1
             drag 450 800 450 100
@@ -111,6 +115,24 @@ TEST_F(UpgradeWinTest, VideosHalveTheWaitTheFirstForFreeAndDiamondsEndIt) {
         until LevelDataWin
     )");
     EXPECT_EQ(WindowMgr::Instance().ShieldNum(), 0);
+}
+
+TEST_F(UpgradeWinTest, MissingGoldCanBeRefusedOrPaidInDiamonds) {
+    Play("set gold 400");
+    OpenRoom();
+    Play(R"(
+        tap UpgradeWin/btnUpgrade
+        tap NotEnoughWin/btnClose
+        expect gold 400
+    )");
+    SelectRoom();
+    Play(R"(
+        tap UpgradeWin/btnUpgrade
+        tap NotEnoughWin/btnGo
+        see MainWin/objUpgrade
+        expect gold 0
+    )");
+    EXPECT_LT(std::stoi(driver.Saved("diamonds")), 30);
 }
 
 TEST_F(UpgradeWinTest, DeliveriesDueTogetherComeAsOneList) {
