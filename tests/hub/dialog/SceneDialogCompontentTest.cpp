@@ -1,8 +1,7 @@
-#include "hub/dialog/SceneDialogCompontent.h"
-
 #include <string>
 
 #include "framework/text/StringConfMgr.h"
+#include "hub/dialog/SceneDialogCompontent.h"
 #include "tests/support/GameTest.h"
 
 namespace bellhop {

@@ -1,7 +1,6 @@
-#include "hub/feature/FunctionOpenCheck.h"
-
 #include "engine/scene/Node.h"
 #include "framework/events/EvtManager.h"
+#include "hub/feature/FunctionOpenCheck.h"
 #include "tests/support/GameTest.h"
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WindowMgr.h"

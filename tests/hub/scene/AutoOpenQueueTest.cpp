@@ -1,11 +1,10 @@
-#include "hub/scene/AutoOpenQueue.h"
-
 #include <set>
 #include <string>
 #include <vector>
 
 #include "framework/events/EvtManager.h"
 #include "framework/tables/GlobalConfMgr.h"
+#include "hub/scene/AutoOpenQueue.h"
 #include "level/scene/LevelMgr.h"
 #include "tests/support/GameTest.h"
 #include "ui/popups/UIUtils.h"

@@ -1,5 +1,3 @@
-#include "ui/reddot/RedPointCompontents.h"
-
 #include <gmock/gmock.h>
 
 #include <utility>
@@ -7,6 +5,7 @@
 
 #include "framework/events/EvtManager.h"
 #include "tests/support/FrameworkTest.h"
+#include "ui/reddot/RedPointCompontents.h"
 
 namespace bellhop {
 namespace {
