@@ -69,6 +69,9 @@ void LevelBot::PlayFor(double seconds) {
     failuresAtStart_ = LevelCompontents::Instance().failNum;
     for (const double end = driver_.PlayedSeconds() + seconds; Undecided() && driver_.PlayedSeconds() < end;) {
         Step();
+        if (FightLogic::Instance().Fighting()) {
+            statistics = LevelCompontents::Instance().statistics;
+        }
         driver_.RequireCleanLog();
     }
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "level/progress/RunningLevel.h"
 #include "playtest/bot/Floor.h"
 #include "playtest/driver/GameDriver.h"
 
@@ -31,6 +32,8 @@ public:
     Pace pace;
     /// Taps so far, by the kind of stop.
     std::map<OrderType, int> taps;
+    /// The level's statistics as last seen; the game clears its own when the level ends.
+    LevelStatistics statistics;
 
 private:
     bool Undecided() const;

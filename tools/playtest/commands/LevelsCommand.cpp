@@ -23,7 +23,7 @@ Attempt PlayOnce(GameDriver& driver, LevelBot& bot, LevelSeries& series, int id)
     const LevelCompontents& level = LevelCompontents::Instance();
     const LevelConf& conf = *level.curConf;
     const bool won = bot.Play();
-    const LevelStatistics seen = level.statistics;
+    const LevelStatistics& seen = bot.statistics;
     const std::string outcome =
         fmt::format("{:<9} {:>8} {:>4}/{:<4} {:>3}/{:<3} s  yellow {:>2} red {:>2} lost {}",
                     won ? "won" : EnumName(level.failReason), EnumName(conf.target), level.targetNum.Value(),
