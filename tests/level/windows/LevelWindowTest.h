@@ -20,20 +20,7 @@ protected:
         ReachStartPopup();
     }
 
-    /// Goes from the hub to the start pop-up, past the windows that open by themselves.
-    void ReachStartPopup() {
-        const auto opened = [this] {
-            for (WindowBase* window : WindowMgr::Instance().ShownWindows()) {
-                if (window->winType == WinType::Pop && window->Name() != WinName::LevelData) {
-                    window->Hide();
-                }
-            }
-            driver.TryTap("MainWin/btnLevelInfo");
-            return WindowMgr::Instance().HasShow(WinName::LevelData);
-        };
-        driver.Until(opened, "the start pop-up");
-        driver.UntilWindow(WinName::LevelData);
-    }
+    void ReachStartPopup() { Play("hub\ntap MainWin/btnLevelInfo\nuntil LevelDataWin"); }
 
     /// Taps the start pop-up's play button and waits for the level to run.
     void StartLevel() {
