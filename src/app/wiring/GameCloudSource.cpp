@@ -11,6 +11,8 @@
 #include "level/inventory/ItemConf.h"
 #include "level/progress/LevelCompontents.h"
 #include "platform/cloud/HttpUtils.h"
+#include "shop/giftbag/UserPayConf.h"
+#include "shop/packs/GiftCodeConf.h"
 
 namespace bellhop {
 namespace {
@@ -45,6 +47,14 @@ CloudSource::Ids UpgradableInstallations() {
     return ids;
 }
 
+CloudSource::Ids OfferNames() {
+    CloudSource::Ids names;
+    for (const UserPayConf& offer : UserPayConfMgr::Instance().GetAllModel()) {
+        names.push_back(offer.name);
+    }
+    return names;
+}
+
 bool IsReached(const HotelsConf& hotel) {
     return hotel.id <= HotelIds::HotelOf(LevelCompontents::Instance().CurMaxLevel());
 }
@@ -73,6 +83,10 @@ CloudSource::Ids GameCloudSource::List(IdList list) const {
             return UpgradableInstallations();
         case IdList::TimedItems:
             return IdsOf<ItemConfMgr>(IsTimed);
+        case IdList::GiftCodes:
+            return IdsOf<GiftCodeConfMgr>();
+        case IdList::GiftBags:
+            return OfferNames();
         default:
             return {};
     }

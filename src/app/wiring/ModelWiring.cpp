@@ -4,6 +4,8 @@
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
+#include "shop/giftbag/GiftBagCompontent.h"
+#include "shop/savingpot/SavingPotComponent.h"
 
 namespace bellhop {
 namespace {
@@ -15,6 +17,10 @@ void LoadModels() {
     LevelCompontents::Instance().InitData();
 
     ItemComponent::Instance().InitData();
+
+    SavingPotComponent::Instance().InitData();
+
+    GiftBagCompontent::Instance().InitData();
 
     GlobCompontents::Instance().InitData();
 }

@@ -4,10 +4,17 @@
 
 #include "hub/feature/FunctionOpenConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "shop/giftbag/GiftBagCompontent.h"
 
 namespace bellhop {
 
-bool FunctionOpenCompontents::CheckFunctiongIsOpen(FunctionOpenType type, [[maybe_unused]] int offerId) const {
+bool FunctionOpenCompontents::CheckFunctiongIsOpen(FunctionOpenType type, int offerId) const {
+    if (type == FunctionOpenType::GiftBag) {
+        // The double offer is on sale for as long as either half is.
+        GiftBagCompontent& offers = GiftBagCompontent::Instance();
+        return offers.CheckGiftBagOpenStatus(offerId) ||
+               (offerId == OfferKey::FirstOfDouble && offers.CheckGiftBagOpenStatus(OfferKey::SecondOfDouble));
+    }
     const FunctionOpenConf* row = GetConf(type);
     return row && LevelCompontents::Instance().CurMaxLevel() > row->limit;
 }

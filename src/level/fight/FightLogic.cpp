@@ -10,6 +10,7 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "shop/giftbag/GiftBagCompontent.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
 
@@ -208,6 +209,9 @@ void FightLogic::LeaveFight() {
     inFightScene_ = false;
     disco_.Release();
     WindowMgr::Instance().CloseWin(WinName::Fight);
+    if (!LevelCompontents::Instance().IsSpurLevel()) {
+        GiftBagCompontent::Instance().OnLeaveFight();
+    }
     LevelMgr::Instance().EnterMain();
 }
 

@@ -11,6 +11,8 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
 #include "platform/analytics/DataCollectMgr.h"
+#include "shop/giftbag/GiftBagCompontent.h"
+#include "shop/savingpot/SavingPotComponent.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
 
@@ -68,6 +70,11 @@ void FightLogic::PlayVictoryAni() {
 void FightLogic::ChangeOutDataOnVictory() {
     const int gold = LevelCompontents::Instance().ResultGolds();
     ItemComponent::Instance().AddItemNum(ItemId::Gold, gold);
+    if (LevelCompontents::Instance().IsSpurLevel()) {
+        return;
+    }
+    SavingPotComponent::Instance().StartSavingPot();
+    SavingPotComponent::Instance().AddDiamon();
 }
 
 void FightLogic::OnAttachFail(FailCondition condition) {
@@ -156,6 +163,7 @@ void FightLogic::ChangeOutDataOnFail() {
         level.OnSpureLevelFail();
         return;
     }
+    ++GiftBagCompontent::Instance().levelFailNum;
     ItemComponent::Instance().SubItem(ItemId::Energy, 1);
     level.SaveLevelFailNum(1);
 }
