@@ -29,6 +29,7 @@
 #include "ui/widgets/ZHorizontalLayoutGroup.h"
 #include "ui/window/WinPopAni.h"
 #include "ui/window/WindowMgr.h"
+#include "ui/widgets/HoldButton.h"
 
 namespace bellhop {
 
@@ -46,6 +47,7 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<Empty4Raycast>("Empty4Raycast");
     components.Add<GamePlay>("GamePlay");
     components.Add<GiftItemTip>("GiftItemTip");
+    components.Add<HoldButton>("HoldButton");
     components.Add<IntervalButton>("IntervalButton");
     components.Add<ItemFlight>("ItemFlight");
     components.Add<JumpingNumberTextComponent>("JumpingNumberTextComponent");

@@ -16,11 +16,17 @@
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/widgets/UIExp.h"
 #include "ui/window/WindowMgr.h"
+#include "engine/controls/InputField.h"
+#include "platform/analytics/DataCollectMgr.h"
+#include "shop/packs/GiftCodeComponent.h"
 
 namespace bellhop {
 
 namespace Text {
 constexpr int SettingsTitle = 10106;
+constexpr int CodeRedeemed = 10643;
+constexpr int CodeUsed = 10644;
+constexpr int CodeUnknown = 10645;
 constexpr int DataCleared = 70015;
 constexpr int DataNotCleared = 70016;
 constexpr int ConfirmClearData = 70019;
@@ -86,6 +92,7 @@ void SetWin::CacheComponent() {
     BindSwitch("content/objMain/objHeGui/btnTuiJie", FlipPersonalisedAds);
     BindPanel(kCodePanel, "content/objMain/centerBtns/btnShowExchange", "content/objExChange/btnExChangeClose");
     BindPanel(kClearDataPanel, "content/objMain/centerBtns/btnClearData", "content/objClearDataTip/btnClearDataClose");
+    BindButton("content/objExChange/btnExchange", {this, &SetWin::OnClickExchange});
     BindButton("content/objClearDataTip/btnClearDataNext", {this, &SetWin::OnClickClearDataNext});
     BindButton("content/objMain/btnCopyAccount",
                {this, [] { Application::SetClipboard(PlayerBaseData::Instance().RoleId()); }});
@@ -131,6 +138,22 @@ void SetWin::ShowSwitches() {
     const auto sprite = [](bool on) { return on ? "tuijian_open" : "tuijian_close"; };
     UIExp::setSprite(panel.Require<Image>("objHeGui/btnTuiSong"), sprite(PushNotices()));
     UIExp::setSprite(panel.Require<Image>("objHeGui/btnTuiJie"), sprite(AdMediation::PersonalisedAds()));
+}
+
+void SetWin::OnClickExchange() {
+    const std::string code = Widget<InputField>("content/objExChange/objInputField")->Text();
+    switch (GiftCodeComponent::Instance().UseGiftCode(code)) {
+        case GiftCodeResult::Unknown:
+            UIUtils::ShowPopAlert(Text::CodeUnknown);
+            break;
+        case GiftCodeResult::AlreadyUsed:
+            UIUtils::ShowPopAlert(Text::CodeUsed);
+            break;
+        case GiftCodeResult::Redeemed:
+            UIUtils::ShowPopAlert(Text::CodeRedeemed);
+            DataCollectMgr::Instance().CollectStats(DataCollectKey::CdKey, {{"key", code}});
+            break;
+    }
 }
 
 void SetWin::OnClickClearDataNext() {

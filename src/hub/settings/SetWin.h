@@ -17,6 +17,7 @@ private:
     void BindSwitch(std::string_view path, void (*flip)());
     void BindPanel(std::string_view panel, std::string_view openButton, std::string_view closeButton);
     void ShowSwitches();
+    void OnClickExchange();
     void OnClickClearDataNext();
 };
 

@@ -75,7 +75,7 @@ void AnnouncePayEnd(bool ok, int productId) {
 
 void Deliver(const StoreConf& product, int num, bool isReOrder, const std::string& orderId) {
     GlobCompontents& player = GlobCompontents::Instance();
-    const bool doubled = product.firstDouble == 1 && !player.CheckFirstRecharge(product.id);
+    const bool doubled = product.DoublesNow();
     GrantGoods(product, doubled ? 2 : 1);
     CountPayment(product, num, orderId);
     if (!orderId.empty()) {

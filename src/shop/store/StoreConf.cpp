@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/text/StringConfMgr.h"
+#include "hub/state/GlobCompontents.h"
+#include "shop/ShopTexts.h"
+
 namespace bellhop {
 
 void StoreConf::SetProperty(TableRow& row) {
@@ -12,6 +16,19 @@ void StoreConf::SetProperty(TableRow& row) {
         itemId.resize(std::min(itemId.size(), num.size()));
         num.resize(itemId.size());
     }
+}
+
+bool StoreConf::DoublesNow() const {
+    return firstDouble == 1 && !GlobCompontents::Instance().CheckFirstRecharge(id);
+}
+
+std::string StoreConf::PriceText() const {
+    return StringConfMgr::GetLanguage(Text::StorePrice, price);
+}
+
+int StoreConf::PriceInTenths() const {
+    constexpr int kWhole = 10;
+    return originalPrice > 0 ? (price * kWhole + originalPrice - 1) / originalPrice : kWhole;
 }
 
 }  // namespace bellhop

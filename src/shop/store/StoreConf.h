@@ -14,6 +14,13 @@ struct StoreConf {
 
     /// Listed on a line of its own, with several items.
     bool IsCollection() const { return type == 1; }
+    bool IsFree() const { return price == 0; }
+    /// Whether buying it now gives twice the goods.
+    bool DoublesNow() const;
+    int HeadlineCount() const { return num.empty() ? 0 : num[0]; }
+    std::string PriceText() const;
+    /// How many tenths of the original price it costs, rounded up.
+    int PriceInTenths() const;
 
     int id = 0;
     int type = 0;
@@ -38,10 +45,32 @@ struct StoreConf {
     std::string productType;
 };
 
-/// The catalogue of everything that is sold for money.
+/// A line of the store window: a collection, or one or two single goods.
+struct StoreLine {
+    const StoreConf* first = nullptr;
+    const StoreConf* second = nullptr;
+};
+
+/// The catalogue of everything that is sold for money, and the two lists in which the store shows it.
 class StoreConfMgr : public TableManager<StoreConf, StoreConfMgr> {
 public:
     std::string_view TableName() const override { return "store"; }
+
+    /// Builds both lists anew from the player's progress.
+    void UpdateShowConifgs();
+    /// Whether the store opens on the short list, which it does once its last collection is unlocked.
+    bool CanFirstOpen() const { return canFirstOpen_; }
+    const std::vector<StoreLine>& ShownLines() const { return firstOpen ? firstOpenConfigs_ : allConfigs_; }
+
+    /// The store shows the short list.
+    bool firstOpen = false;
+
+private:
+    void ListCollection(const StoreConf& collection);
+
+    std::vector<StoreLine> allConfigs_;
+    std::vector<StoreLine> firstOpenConfigs_;
+    bool canFirstOpen_ = false;
 };
 
 }  // namespace bellhop

@@ -50,6 +50,14 @@ void WindowBase::CacheComponent() {
     }
 }
 
+void WindowBase::SetHideClip(ClipPlayer* player, std::string_view clip) {
+    aniWin = player;
+    hideAniName_ = clip;
+    if (player) {
+        player->node().Require<ClipEventAttach>()->SetEventBack("OnAniComplate", {this, &WindowBase::OnAniComplate});
+    }
+}
+
 void WindowBase::FitUi() {
     const Vec2 notch{WindowMgr::Instance().HairHight(), 0};
     root_->SetSize(root_->Size() - notch);

@@ -74,6 +74,9 @@ protected:
     /// Keeps the content clear of a notch while the backdrop still covers the screen.
     void FitUi();
 
+    /// Has the window close with this clip, whose player may lie deeper in it; with no name it closes at once.
+    void SetHideClip(ClipPlayer* player, std::string_view clip);
+
     /// The component at a path of the prefab; never null.
     template <class T>
     T* Widget(std::string_view path) const {
