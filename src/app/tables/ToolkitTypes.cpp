@@ -20,6 +20,7 @@
 #include "ui/widgets/AutoSizeImage.h"
 #include "ui/widgets/Confetti.h"
 #include "ui/widgets/Empty4Raycast.h"
+#include "ui/widgets/HoldButton.h"
 #include "ui/widgets/IntervalButton.h"
 #include "ui/widgets/JumpingNumberTextComponent.h"
 #include "ui/widgets/LinkImageText.h"
@@ -29,7 +30,6 @@
 #include "ui/widgets/ZHorizontalLayoutGroup.h"
 #include "ui/window/WinPopAni.h"
 #include "ui/window/WindowMgr.h"
-#include "ui/widgets/HoldButton.h"
 
 namespace bellhop {
 

@@ -1,5 +1,6 @@
 #include "hub/settings/SetWin.h"
 
+#include "engine/controls/InputField.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
@@ -10,15 +11,14 @@
 #include "framework/save/PlayerBaseData.h"
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "platform/analytics/DataCollectMgr.h"
 #include "platform/sdk/SDKInterface.h"
 #include "shop/ads/AdMediation.h"
+#include "shop/packs/GiftCodeComponent.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/widgets/UIExp.h"
 #include "ui/window/WindowMgr.h"
-#include "engine/controls/InputField.h"
-#include "platform/analytics/DataCollectMgr.h"
-#include "shop/packs/GiftCodeComponent.h"
 
 namespace bellhop {
 

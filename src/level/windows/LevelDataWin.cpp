@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Label.h"
 #include "level/fight/FightLogic.h"
 #include "level/progress/LevelCompontents.h"
-#include "engine/ui/Label.h"
 #include "shop/savingpot/SavingPotComponent.h"
 
 namespace bellhop {

@@ -125,7 +125,8 @@ void GiftBagWin::OnPayEnd(const Args& args) {
 void GiftBagWin::OnClickClose() {
     if (userpayConf_->closesure <= 0) {
         CloseForSure();
-    } else if (auto* ask = dynamic_cast<GiftBagCloseSureWin*>(WindowMgr::Instance().OpenWin(WinName::GiftBagCloseSure))) {
+    } else if (auto* ask =
+                   dynamic_cast<GiftBagCloseSureWin*>(WindowMgr::Instance().OpenWin(WinName::GiftBagCloseSure))) {
         ask->SetYesBack({this, &GiftBagWin::CloseForSure});
     }
 }

@@ -29,8 +29,9 @@ void StoreWin::CacheComponent() {
     navigation_ = Child("content/navigation");
     txtDiamonds_ = Widget<Label>("content/diamonds/txtNum");
     navigation_->Require<HoldButton>("btnLeft")->onHold.Add({this, [this](bool held) { list_->isLeftBtnDown = held; }});
-    navigation_->Require<HoldButton>("btnRight")
-        ->onHold.Add({this, [this](bool held) { list_->isRightBtnDown = held; }});
+    navigation_->Require<HoldButton>("btnRight")->onHold.Add({this, [this](bool held) {
+                                                                  list_->isRightBtnDown = held;
+                                                              }});
     BindClose();
 }
 
