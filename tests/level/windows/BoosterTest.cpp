@@ -42,7 +42,6 @@ TEST_F(BoosterTest, ThoseChosenBeforeOrInThePauseTakeEffectAndCostOneEach) {
 
 TEST_F(BoosterTest, NoneIsTakenWhenTheLevelCannotStart) {
     OpenStartPopup(11116, kTwoOfEach);
-    driver.allowedErrors.emplace_back(WinName::RecovErenergy);
     Items().SubItem(ItemId::Energy, Items().Energy());
     Play("tap LevelDataWin/Booster1\ntap LevelDataWin/btnEasy\nwait 1");
     EXPECT_FALSE(Fight().InFighScene());
@@ -77,6 +76,14 @@ TEST_F(BoosterTest, TheHudFiresThemAtOnce) {
     EXPECT_EQ(Items().GetItemNum(4), 1);
     EXPECT_EQ(Level().statistics.useVoiceTimes, 1);
     EXPECT_EQ(Level().statistics.useMagicTimes, 1);
+}
+
+TEST_F(BoosterTest, AnEmptyOneOpensTheShopAndTheLevelWaitsForIt) {
+    Begin(11116);
+    Play("tap FightWin/Booster4\nuntil ShopItemWin");
+    EXPECT_TRUE(Fight().Pause());
+    Play("tap ShopItemWin/btnClose\ngone ShopItemWin");
+    EXPECT_TRUE(Fight().Running());
 }
 
 TEST_F(BoosterTest, TheHudIgnoresPauseAndBoostersUntilTheLevelRuns) {

@@ -49,7 +49,6 @@ TEST_F(NotEnoughWinTest, TellsTheOpenerWhetherThePurchaseIsPaid) {
     EXPECT_EQ(items.Gold(), 0);
     EXPECT_EQ(items.Got(), 3);
 
-    driver.allowedErrors.emplace_back(WinName::Store);
     Offer(100, 4, 6);
     Answer("NotEnoughWin/btnGo");
     EXPECT_EQ(paid, std::nullopt);

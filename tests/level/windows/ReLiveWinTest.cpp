@@ -34,7 +34,6 @@ TEST_F(ReLiveWinTest, IsFreeOnceThenTakesCoinsThenDiamondsAndThenIsOver) {
 
 TEST_F(ReLiveWinTest, StaysOpenWithoutEnoughDiamonds) {
     Begin(11105, "set zuanshirelive 1\nset diamonds 14");
-    driver.allowedErrors.emplace_back(WinName::Store);
     RunOutOfTime();
     Play("tap ReLiveWin/btnDiamondRelive");
     EXPECT_TRUE(WindowMgr::Instance().HasShow(WinName::ReLive));
