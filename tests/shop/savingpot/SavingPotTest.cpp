@@ -1,0 +1,65 @@
+#include "shop/savingpot/SavingPotComponent.h"
+#include "tests/shop/ShopTest.h"
+
+namespace bellhop {
+namespace {
+
+class SavingPotTest : public ShopTest {
+protected:
+    static SavingPotComponent& Pot() { return SavingPotComponent::Instance(); }
+    void WinALevel() { Play("start-level\nplay-level\nhub"); }
+};
+
+TEST_F(SavingPotTest, APotOpensFillsIsSoldAndMakesWayForAnEmptyOne) {
+    Play("start-level 11109 3000\nplay-level\ntap FightResultWin/btnNext");
+    Play("hub\ntext MainWin/btnSavingPot/txtTime 60/360");
+
+    Play("tap MainWin/btnSavingPot\ntap SavingPotWin/btnAction\nsee LevelDataWin/*=+15～25\nhub");
+    WinALevel();
+    EXPECT_GE(Pot().GetDiamonNum(), 75);
+    EXPECT_LE(Pot().GetDiamonNum(), 85);
+
+    Play("set savingpotnum 355\nhub\nsee MainWin/btnSavingPot/red");
+    WinALevel();
+    EXPECT_EQ(Pot().GetAddDiamonNum(), 5);
+    EXPECT_EQ(Reports("savingpotfull").size(), 1U);
+
+    const int before = Diamonds();
+    Play("host pay cancel\ntap MainWin/btnSavingPot\ntap SavingPotWin/btnAction\nwait 2\nhost pay ok");
+    TapForReward("SavingPotWin/btnAction");
+    Play("gone SavingPotWin\ngone MainWin/btnSavingPot\nexpect savingpotnum 0");
+    EXPECT_EQ(Diamonds(), before + 360);
+
+    // It lasts 72 hours, and the gap is 12 to 24.
+    ComeBackAfterHours(80);
+    EXPECT_FALSE(Pot().IsOpen());
+    ComeBackAfterHours(17);
+    Play("text MainWin/btnSavingPot/txtTime 0/360");
+}
+
+TEST_F(SavingPotTest, TheCycleAlsoTurnsWhileTheGameRuns) {
+    StartAt(11110, R"(set savingpotendtime 20260305120100
+                      set savingpotnexttime 20260305120800
+                      set savingpotnum 100)");
+    Play("tap MainWin/btnSavingPot\ntap SavingPotWin/btnHint\nuntil SavingPotPopWin");
+    Play("gone SavingPotPopWin 70\ngone SavingPotWin 2");
+
+    Play("start-level 11110 3000\nplay-level\nhub\ngone MainWin/btnSavingPot 0\nexpect savingpotnum 100");
+    driver.Until([] { return Pot().IsOpen(); }, "the next pot", 480);
+    EXPECT_EQ(Pot().GetDiamonNum(), 0);
+}
+
+TEST_F(SavingPotTest, APaymentDeliveredAfterThePotHasRolledOverStillBringsTheThreshold) {
+    StartAt(11110);
+    Play("set savingpotnum 250\nhost pay lost\nhub\ntap MainWin/btnSavingPot\ntap SavingPotWin/btnAction\nwait 2");
+    const int before = Diamonds();
+    Play("kill\nclock +432000\nlogin");
+    TapForReward("SurePopWin/btnSure");
+    EXPECT_EQ(Diamonds(), before + 200);
+
+    Play("restart\nwait 3\ngone SurePopWin 0");
+    EXPECT_EQ(Diamonds(), before + 200);
+}
+
+}  // namespace
+}  // namespace bellhop
