@@ -44,6 +44,7 @@ protected:
 };
 
 constexpr const char* kQuitALevel = R"(start-level
+                                       wait 5
                                        tap FightWin/btnPause
                                        tap FightPauseWin/btnExit
                                        tap FightExitWin/btnExit)";
@@ -95,6 +96,27 @@ TEST_F(GiftBagTest, TheListFollowsItsPurchasesAndTheSecondTwinBringsTheBonus) {
     Play("gone DoubleGiftWin");
     TapForReward("GiftBagWin/btnShop");
     Play("gone GiftBagListWin");
+}
+
+TEST_F(GiftBagTest, KilledInAnyFrameOfPayingTheSecondTwinAndItsBonusArriveOnce) {
+    for (int frames = 0; frames < 6; ++frames) {
+        SCOPED_TRACE(frames);
+        driver.Kill();
+        const ScratchFolder profile;
+        driver.Options().profile = profile.Path();
+        StartAt(11115, "set GiftBagBuyStatus_twin_small 1\nhost pay ask");
+        Play("tap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\ntap DoubleGiftWin/btnGift2\ntap HostPay/btnOk");
+        for (int i = 0; i < frames; ++i) {
+            driver.Frame();
+        }
+        for (int restarts = 0; restarts < 2; ++restarts) {
+            Play("restart\nwait 3");
+            driver.TryTap("SurePopWin/btnSure");
+            driver.Wait(1);
+            EXPECT_EQ(Diamonds(), 150 + 100);
+        }
+        driver.Kill();
+    }
 }
 
 TEST_F(GiftBagTest, AnotherProductsLateAnswerLeavesTheDoubleOfferAsItIs) {

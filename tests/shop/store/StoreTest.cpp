@@ -136,7 +136,7 @@ TEST_F(StoreTest, TheDailyDiamondsRunThroughTheirChainAndStartAgainAfterMidnight
 }
 
 TEST_F(StoreTest, ReviewModeHidesEverythingThatCostsMoney) {
-    Play("set chapterprogress_11 11119\nset diamonds 0\nset energy 1\nsettings review\nlogin");
+    Play("set chapterprogress_11 11119\nset diamonds 0\nset energy 1\nsettings review.json\nlogin");
     driver.onFrame = [] {
         for (const auto window : {WinName::Store, WinName::GiftBag, WinName::SavingPotGetDiamond}) {
             ASSERT_FALSE(Shows(window)) << window;
