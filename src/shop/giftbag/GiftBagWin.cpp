@@ -23,6 +23,8 @@
 namespace bellhop {
 namespace {
 
+constexpr std::string_view kBackdropFade = "BackMaskShow";
+
 void SetOptionalText(Node& layout, std::string_view path, std::string text) {
     if (auto* label = layout.Get<Label>(path)) {
         label->SetText(std::move(text));
@@ -63,8 +65,12 @@ void GiftBagWin::ShowListBackdrop() {
     Node& backdrop = *Child("maskAni");
     const bool wasShown = backdrop.Active();
     backdrop.SetActive(OfferWindows::ListShows());
-    if (backdrop.Active() && !wasShown) {
-        backdrop.Require<ClipPlayer>()->Play("BackMaskShow");
+    ClipPlayer& fade = *backdrop.Require<ClipPlayer>();
+    if (wasShown) {
+        // A quick change of offer cuts the fade short.
+        fade.Sample(kBackdropFade, fade.Length(kBackdropFade));
+    } else if (backdrop.Active()) {
+        fade.Play(kBackdropFade);
     }
 }
 
