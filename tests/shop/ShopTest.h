@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "level/inventory/ItemComponent.h"
+#include "tests/support/FrameworkTest.h"
 #include "tests/support/PlatformTest.h"
 #include "ui/window/WindowMgr.h"
-#include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
 

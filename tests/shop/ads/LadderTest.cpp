@@ -1,7 +1,7 @@
+#include "level/inventory/ItemId.h"
 #include "shop/ads/WatchAdCompontents.h"
 #include "shop/packs/GiftPackConf.h"
 #include "tests/shop/ShopTest.h"
-#include "level/inventory/ItemId.h"
 
 namespace bellhop {
 namespace {

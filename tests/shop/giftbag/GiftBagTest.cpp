@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "shop/giftbag/GiftBagCompontent.h"
 #include "engine/ui/Label.h"
+#include "shop/giftbag/GiftBagCompontent.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/window/WinName.h"
 
