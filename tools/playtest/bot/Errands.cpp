@@ -18,7 +18,7 @@ constexpr double kLongestWayBack = 300;
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
     "Host/btnCancel", "btnDesClose", "btnClose",    "btnCloseRelive", "btnCloseRePlay",
-    "btnNext",        "btnBack",     "btnContinue", "btnCancel",
+    "btnNext",        "btnBack",     "btnContinue", "btnCancel",      "btnYes",
 };
 
 bool HubAtRest() {
