@@ -5,6 +5,7 @@
 #include "playtest/data/DataCheck.h"
 #include "shop/giftbag/UserPayConf.h"
 #include "shop/packs/GiftCodeConf.h"
+#include "shop/packs/GiftPackConf.h"
 #include "shop/store/StoreConf.h"
 #include "ui/window/WinName.h"
 
@@ -76,6 +77,14 @@ void CheckShopGlobals(const DataCheck& check) {
 }  // namespace
 
 void CheckShopTables(DataCheck& check) {
+    check.Table<GiftPackConfMgr>("giftpack", [&](const GiftPackConf& row) {
+        for (const int item : row.itemid) {
+            check.RequireItem(item);
+        }
+        if (!row.icon.empty()) {
+            check.RequireSprite(row.icon);
+        }
+    });
     check.Table<StoreConfMgr>("store", [&](const StoreConf& row) { CheckProduct(check, row); });
     check.Table<UserPayConfMgr>("userpay", [&](const UserPayConf& row) { CheckOffer(check, row); });
     check.Table<GiftCodeConfMgr>("giftCode", [&](const GiftCodeConf& row) { check.RequirePack(row.giftId); });
