@@ -1,5 +1,6 @@
 #include "app/tables/Types.h"
 #include "engine/prefab/ComponentTypes.h"
+#include "hub/chapter/ChapterChangeWin.h"
 #include "hub/feature/FunctionOpenCheck.h"
 #include "hub/main/CoinBurst.h"
 #include "hub/main/GiftGroupButton.h"
@@ -8,6 +9,12 @@
 #include "hub/scene/SceneControl.h"
 #include "hub/settings/GMWin.h"
 #include "hub/settings/SetWin.h"
+#include "hub/spur/SpurLevelExitWin.h"
+#include "hub/spur/SpurLevelFailWin.h"
+#include "hub/spur/SpurLevelStartWin.h"
+#include "hub/spur/SpurLevelTicketWin.h"
+#include "hub/spur/SpurLevelWin.h"
+#include "hub/spur/SpurScroll.h"
 #include "hub/upgrade/DeliveryCountdown.h"
 #include "hub/upgrade/ExpressCell.h"
 #include "hub/upgrade/ExpressWin.h"
@@ -30,15 +37,22 @@ void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<GiftGroupButton>("GiftGroupButton");
     components.Add<InstallationIcon>("InstallationIcon");
     components.Add<SceneControl>("SceneControl");
+    components.Add<SpurScroll>("SpurScroll");
     components.Add<UpgradeAttribute>("UpgradeAttribute");
     components.Add<UpgradeCell>("UpgradeCell");
     components.Add<upGradeIconScript>("upGradeIconScript");
 
     // Windows
+    windows.Register<ChapterChangeWin>(WinName::ChapterChange);
     windows.Register<ExpressWin>(WinName::Express);
     windows.Register<GMWin>(WinName::GM);
     windows.Register<MainWin>(WinName::Main);
     windows.Register<SetWin>(WinName::Set);
+    windows.Register<SpurLevelExitWin>(WinName::SpurLevelExit);
+    windows.Register<SpurLevelFailWin>(WinName::SpurLevelFail);
+    windows.Register<SpurLevelStartWin>(WinName::SpurLevelStart);
+    windows.Register<SpurLevelTicketWin>(WinName::SpurLevelTicket);
+    windows.Register<SpurLevelWin>(WinName::SpurLevel);
     windows.Register<UpgradeWin>(WinName::Upgrade);
 }
 

@@ -6,6 +6,7 @@
 #include "hub/feature/FeatureButton.h"
 #include "hub/main/MainWinSources.h"
 #include "hub/scene/AutoOpenQueue.h"
+#include "hub/spur/SpurLevelButton.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
@@ -29,6 +30,7 @@ void AddRedDotRules(RedPointCompontents& dots) {
 }
 
 void AddFeatureButtons(FeatureButtons& buttons) {
+    buttons.Add<SpurLevelButton>(FunctionOpenType::SpurLevel);
     buttons.Add<FeatureButton>(FunctionOpenType::UPGRADE);
 }
 

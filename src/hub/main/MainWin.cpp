@@ -152,9 +152,4 @@ void MainWin::OnWinHide(const Args& args) {
     }
 }
 
-Vec2 MainWin::PositionOf(std::string_view path) const {
-    const Node* icon = IsLoaded() ? Transform().Find(path) : nullptr;
-    return icon ? icon->Position() : Vec2();
-}
-
 }  // namespace bellhop

@@ -28,7 +28,6 @@ protected:
     void SecondsUpdate() override;
 
 private:
-    Vec2 PositionOf(std::string_view path) const;
     void BindWindow(std::string_view path, std::string_view winName);
     void BindReportedWindow(std::string_view path, std::string_view winName);
     void ShowLevelButton();

@@ -41,7 +41,7 @@ void LevelStartWin::OnShow() {
 void LevelStartWin::OnClickPlay() {
     Hide();
     if (EnterLevel()) {
-        boosters_.ApplySelected("场外道具");
+        boosters_.ApplySelected(BoosterReason());
     }
 }
 

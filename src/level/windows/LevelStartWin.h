@@ -20,6 +20,8 @@ protected:
     virtual int LevelNumber() const = 0;
     /// Starts the level, and answers whether it could.
     virtual bool EnterLevel() = 0;
+    /// What the reports call the boosters spent here.
+    virtual std::string_view BoosterReason() const { return "场外道具"; }
 
     void CacheComponent() override;
     void OnShow() override;

@@ -182,6 +182,11 @@ void WindowBase::HoldShield(bool hold) {
     }
 }
 
+Vec2 WindowBase::PositionOf(std::string_view path) const {
+    const Node* node = IsLoaded() ? Transform().Find(path) : nullptr;
+    return node ? node->Position() : Vec2();
+}
+
 Button* WindowBase::BindButton(std::string_view path, Action action) const {
     Button* button = Widget<Button>(path);
     button->onClick.Add(std::move(action));

@@ -84,6 +84,8 @@ protected:
     }
     /// The node at a path of the prefab; never null.
     Node* Child(std::string_view path) const { return &root_->At(path); }
+    /// The canvas position of the node at a path; zero while there is none.
+    Vec2 PositionOf(std::string_view path) const;
     /// Has the Button or ZButton at that path call `action`.
     Button* BindButton(std::string_view path, Action action) const;
     /// Has the button at that path call OnClickClose.

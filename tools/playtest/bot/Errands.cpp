@@ -18,7 +18,7 @@ constexpr double kLongestWayBack = 300;
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
     "Host/btnCancel", "btnDesClose", "btnClose",    "btnCloseRelive", "btnCloseRePlay",
-    "btnNext",        "btnBack",     "btnContinue", "btnCancel",      "btnYes",
+    "btnNext",        "btnBack",     "btnContinue", "btnCancel",      "btnYes", "SpurLevelWin/btnExit", "ChapterWin/btnExit",
 };
 
 bool HubAtRest() {
@@ -85,7 +85,7 @@ void ReturnToHub(GameDriver& driver) {
 void QuitLevel(GameDriver& driver) {
     driver.Tap("FightWin/btnPause");
     driver.Tap("FightPauseWin/btnExit");
-    driver.Tap("FightExitWin/btnExit");
+    driver.Tap(LevelCompontents::Instance().IsSpurLevel() ? "SpurLevelExitWin/btnExit" : "FightExitWin/btnExit");
     ReturnToHub(driver);
 }
 
@@ -103,9 +103,13 @@ void StartMainLevel(GameDriver& driver) {
 
 void StartSpurLevel(GameDriver& driver) {
     ReturnToHub(driver);
-    LevelCompontents::Instance().ChangeSpurLevel(true);
-    ReturnToHub(driver);
-    FightLogic::Instance().EnterSpuerLevel();
+    const auto started = [&driver] {
+        FollowTutorial(driver) || driver.TryTap("SpurLevelStartWin/btnEasy") ||
+            driver.TryTap("SpurLevelStartWin/btnDifficulty") || driver.TryTap("SpurLevelWin/btnLevelInfo") ||
+            driver.TryTap("MainWin/btnSpurLevel") || driver.TryTap("ExpressWin/btnReceive");
+        return FightLogic::Instance().InFighScene();
+    };
+    driver.Until(started, "the spur level to start");
 }
 
 }  // namespace bellhop

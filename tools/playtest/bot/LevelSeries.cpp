@@ -20,6 +20,8 @@ namespace bellhop {
 namespace {
 
 constexpr int kMainLevelsPerHotel = 20;
+/// A main level by which the spur road has opened.
+constexpr int kLevelWithSpurRoad = 12120;
 
 void SetPerId(GameDriver& driver, const DataKey& key, int id, int value) {
     driver.SetSaved(PlayerPrefsKey::FormatSaveDataKey(key.key, id), std::to_string(value));
@@ -32,6 +34,9 @@ void SetProgress(GameDriver& driver, int level) {
         const bool finished = each < hotel || spur;
         SetPerId(driver, PlayerPrefsKey::CHAPTERPROGRESS, each,
                  finished ? HotelIds::MainLevel(each, kMainLevelsPerHotel + 1) : level);
+    }
+    if (spur && hotel < HotelIds::HotelOf(kLevelWithSpurRoad)) {
+        SetPerId(driver, PlayerPrefsKey::CHAPTERPROGRESS, HotelIds::HotelOf(kLevelWithSpurRoad), kLevelWithSpurRoad);
     }
     if (spur) {
         driver.SetSaved(PlayerPrefsKey::SpurLevel.key, std::to_string(level));
