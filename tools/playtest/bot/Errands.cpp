@@ -17,8 +17,8 @@ constexpr double kLongestWayBack = 300;
 
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
-    "Host/btnCancel", "btnDesClose", "btnClose",    "btnCloseRelive", "btnCloseRePlay",
-    "btnNext",        "btnBack",     "btnContinue", "btnCancel",      "btnYes", "SpurLevelWin/btnExit", "ChapterWin/btnExit",
+    "Host/btnCancel", "btnDesClose", "btnClose",  "btnCloseRelive", "btnCloseRePlay",       "btnNext",
+    "btnBack",        "btnContinue", "btnCancel", "btnYes",         "SpurLevelWin/btnExit", "ChapterWin/btnExit",
 };
 
 bool HubAtRest() {
