@@ -1,6 +1,9 @@
 #include "app/tables/Types.h"
 #include "engine/prefab/ComponentTypes.h"
 #include "hub/chapter/ChapterChangeWin.h"
+#include "hub/chapter/ChapterHotelScript.h"
+#include "hub/chapter/ChapterWin.h"
+#include "hub/chapter/HotelUnlockWin.h"
 #include "hub/feature/FunctionOpenCheck.h"
 #include "hub/main/CoinBurst.h"
 #include "hub/main/GiftGroupButton.h"
@@ -30,6 +33,7 @@ namespace bellhop {
 void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
     // Components
     components.Add<CameraController>("CameraController");
+    components.Add<ChapterHotelScript>("ChapterHotelScript");
     components.Add<CoinBurst>("CoinBurst");
     components.Add<DeliveryCountdown>("DeliveryCountdown");
     components.Add<ExpressCell>("ExpressCell");
@@ -44,8 +48,10 @@ void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
 
     // Windows
     windows.Register<ChapterChangeWin>(WinName::ChapterChange);
+    windows.Register<ChapterWin>(WinName::Chapter);
     windows.Register<ExpressWin>(WinName::Express);
     windows.Register<GMWin>(WinName::GM);
+    windows.Register<HotelUnlockWin>(WinName::HotelUnlock);
     windows.Register<MainWin>(WinName::Main);
     windows.Register<SetWin>(WinName::Set);
     windows.Register<SpurLevelExitWin>(WinName::SpurLevelExit);

@@ -30,11 +30,13 @@ void AddRedDotRules(RedPointCompontents& dots) {
 }
 
 void AddFeatureButtons(FeatureButtons& buttons) {
+    buttons.Add<FullScreenButton>(FunctionOpenType::CHAPTERSELECT, WinName::Chapter);
     buttons.Add<SpurLevelButton>(FunctionOpenType::SpurLevel);
     buttons.Add<FeatureButton>(FunctionOpenType::UPGRADE);
 }
 
 void AddAutoOpenEntries(AutoOpenEntries& entries) {
+    entries.Add(WinName::HotelUnlock, [] { return GlobCompontents::Instance().CheckHotelUnlockState(); });
     entries.Add(WinName::Upgrade, [] { return GlobCompontents::Instance().CheckUpgradeAutoOpen(); });
 }
 

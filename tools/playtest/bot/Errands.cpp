@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "hub/chapter/ChapterWin.h"
 #include "level/fight/FightLogic.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
@@ -52,6 +53,14 @@ bool TapAnyButtonOfFrontWindow(GameDriver& driver) {
     return false;
 }
 
+std::string_view MapButtonTowards(int hotel, int selected) {
+    const auto page = [](int id) { return (id - HotelIds::FirstHotel) / ChapterWin::kHotelsToAPage; };
+    if (page(hotel) != page(selected)) {
+        return hotel > selected ? "ChapterWin/btnNextChapter" : "ChapterWin/btnLastChapter";
+    }
+    return hotel > selected ? "ChapterWin/btnRight" : "ChapterWin/btnLeft";
+}
+
 }  // namespace
 
 bool DismissSomething(GameDriver& driver) {
@@ -87,6 +96,23 @@ void QuitLevel(GameDriver& driver) {
     driver.Tap("FightPauseWin/btnExit");
     driver.Tap(LevelCompontents::Instance().IsSpurLevel() ? "SpurLevelExitWin/btnExit" : "FightExitWin/btnExit");
     ReturnToHub(driver);
+}
+
+void SwitchHotel(GameDriver& driver, int hotel) {
+    ReturnToHub(driver);
+    driver.Tap("MainWin/btnChapter");
+    driver.UntilWindow(WinName::Chapter);
+    const LevelCompontents& progress = LevelCompontents::Instance();
+    while (progress.profits.selectHotelId != hotel) {
+        driver.Tap(MapButtonTowards(hotel, progress.profits.selectHotelId));
+        driver.Wait(0.5);
+    }
+    driver.Tap(fmt::format("ChapterWin/Hotel#{}", (hotel - HotelIds::FirstHotel) % ChapterWin::kHotelsToAPage));
+    driver.UntilWindow(WinName::Main);
+    ReturnToHub(driver);
+    if (progress.CurChapter() != hotel) {
+        throw PlaytestFailure(fmt::format("the map has led to hotel {}, not {}", progress.CurChapter(), hotel));
+    }
 }
 
 void StartMainLevel(GameDriver& driver) {

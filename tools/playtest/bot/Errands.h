@@ -16,6 +16,9 @@ void ReturnToHub(GameDriver& driver);
 /// Gives up the running level, and returns to the hub.
 void QuitLevel(GameDriver& driver);
 
+/// From anywhere outside a level, travels to an open hotel by way of the chapter map.
+void SwitchHotel(GameDriver& driver, int hotel);
+
 /// From anywhere outside a level, starts the next level of the main road or of the spur road.
 void StartMainLevel(GameDriver& driver);
 void StartSpurLevel(GameDriver& driver);

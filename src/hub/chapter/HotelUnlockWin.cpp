@@ -1,0 +1,86 @@
+#include "hub/chapter/HotelUnlockWin.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/text/StringConfMgr.h"
+#include "level/config/HotelConfigHepler.h"
+#include "level/config/HotelsConf.h"
+#include "platform/analytics/DataCollectMgr.h"
+#include "shop/packs/GiftPackConf.h"
+#include "ui/items/BaseItem.h"
+#include "ui/items/DisplayItemWin.h"
+#include "ui/widgets/UIExp.h"
+#include "ui/window/WindowMgr.h"
+
+namespace bellhop {
+
+namespace Text {
+constexpr int HotelUnlockTitle = 10688;
+constexpr int HotelUnlockGo = 10689;
+constexpr int HotelUnlockMessage = 10690;
+}  // namespace Text
+
+namespace {
+
+/// Smaller icons let many rewards share the board.
+float RewardIconScale(std::size_t rewards) {
+    constexpr std::size_t kFullBoard = 5;
+    if (rewards < kFullBoard) {
+        return 1;
+    }
+    return rewards == kFullBoard ? 0.6F : 0.5F;
+}
+
+void OpenChapterMap() {
+    WindowMgr::Instance().CloseWin(WinName::Main);
+    WindowMgr::Instance().OpenWin(WinName::Chapter);
+}
+
+}  // namespace
+
+void HotelUnlockWin::CacheComponent() {
+    WindowBase::CacheComponent();
+    Widget<Label>("Content/title")->SetText(StringConfMgr::GetLanguage(Text::HotelUnlockTitle));
+    Widget<Label>("Content/showText")->SetText(StringConfMgr::GetLanguage(Text::HotelUnlockMessage));
+    Widget<Label>("Content/btnGo/txtGo")->SetText(StringConfMgr::GetLanguage(Text::HotelUnlockGo));
+    BindButton("Content/btnGo", {this, &HotelUnlockWin::OnClickGo});
+}
+
+void HotelUnlockWin::OnShow() {
+    WindowBase::OnShow();
+    const HotelsConf& hotel = HotelConfigHepler::Instance().CurHotel();
+    if (const HotelsConf* next = HotelsConfMgr::Instance().GetModel(hotel.id + 1)) {
+        UIExp::setSprite(Widget<Image>("Content/hotelImage"), next->icon);
+    }
+    const std::string& packId = hotel.chapterPassGifts;
+    curRewardConf_ = packId.empty() ? nullptr : GiftPackConfMgr::Instance().GetModel(packId);
+    Child("Content/hotelImage")->SetActive(!curRewardConf_);
+    Child("Content/backBorad")->SetActive(curRewardConf_ != nullptr);
+    Child("Content/journey")->SetActive(curRewardConf_ != nullptr);
+    if (curRewardConf_) {
+        constexpr std::string_view kReason = "通关地区奖励";
+        ShowRewards(*curRewardConf_);
+        curRewardConf_->Grant();
+        DataCollectMgr::Instance().CollectResourceGet(curRewardConf_->itemid, curRewardConf_->num, kReason, kReason);
+    }
+}
+
+void HotelUnlockWin::ShowRewards(const GiftPackConf& pack) {
+    Node& board = *Child("Content/backBorad");
+    BaseItem::FillRow(board, pack.itemid, pack.num);
+    for (Node* cell : board.Children()) {
+        cell->At("imgIcon").SetScale(RewardIconScale(pack.itemid.size()));
+    }
+}
+
+void HotelUnlockWin::OnClickGo() {
+    Hide();
+    if (const GiftPackConf* pack = std::exchange(curRewardConf_, nullptr)) {
+        // This window is gone by the time that one closes.
+        DisplayItemWin::Open(pack->itemid, pack->num, {kUnowned, [] { OpenChapterMap(); }});
+    } else {
+        OpenChapterMap();
+    }
+}
+
+}  // namespace bellhop
