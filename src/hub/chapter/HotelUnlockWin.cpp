@@ -1,5 +1,7 @@
 #include "hub/chapter/HotelUnlockWin.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/text/StringConfMgr.h"
@@ -68,7 +70,9 @@ void HotelUnlockWin::OnShow() {
 void HotelUnlockWin::ShowRewards(const GiftPackConf& pack) {
     Node& board = *Child("Content/backBorad");
     BaseItem::FillRow(board, pack.itemid, pack.num);
+    const float share = board.Size().x / static_cast<float>(board.ChildCount());
     for (Node* cell : board.Children()) {
+        cell->SetSize({std::min(cell->Size().x, share), cell->Size().y});
         cell->At("imgIcon").SetScale(RewardIconScale(pack.itemid.size()));
     }
 }
