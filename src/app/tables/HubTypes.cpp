@@ -5,6 +5,9 @@
 #include "hub/chapter/ChapterWin.h"
 #include "hub/chapter/HotelUnlockWin.h"
 #include "hub/feature/FunctionOpenCheck.h"
+#include "hub/guide/GuideGroupModel.h"
+#include "hub/guide/GuideView.h"
+#include "hub/guide/HoleImage.h"
 #include "hub/main/CoinBurst.h"
 #include "hub/main/GiftGroupButton.h"
 #include "hub/main/MainWin.h"
@@ -39,6 +42,9 @@ void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<ExpressCell>("ExpressCell");
     components.Add<FunctionOpenCheck>("FunctionOpenCheck");
     components.Add<GiftGroupButton>("GiftGroupButton");
+    components.Add<GuideGroupModel>("GuideGroupModel");
+    components.Add<GuideView>("GuideView");
+    components.Add<HoleImage>("HoleImage");
     components.Add<InstallationIcon>("InstallationIcon");
     components.Add<SceneControl>("SceneControl");
     components.Add<SpurScroll>("SpurScroll");

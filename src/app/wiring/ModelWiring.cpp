@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
@@ -19,6 +20,8 @@ void LoadModels() {
     ItemComponent::Instance().InitData();
 
     SavingPotComponent::Instance().InitData();
+
+    GuideCompontent::Instance().InitData();
 
     GiftBagCompontent::Instance().InitData();
 

@@ -8,6 +8,7 @@ void WireGame(const GameOptions& options) {
     WirePlatform(options);
     WireModels();
     WireHub();
+    WireGuide();
     WireShop();
 }
 

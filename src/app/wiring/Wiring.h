@@ -10,6 +10,7 @@ void WireGame(const GameOptions& options);
 
 // Its parts, one file each.
 void WireHub();
+void WireGuide();
 void WireShop();
 void WireModels();
 void WirePlatform(const GameOptions& options);

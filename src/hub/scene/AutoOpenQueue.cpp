@@ -5,6 +5,7 @@
 #include "framework/events/EvtManager.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/scene/LevelMgr.h"
 #include "ui/window/WindowMgr.h"
 
@@ -44,7 +45,7 @@ void AutoOpenQueue::StepNextFrame() {
 bool AutoOpenQueue::CanAsk() const {
     const WindowMgr& windows = WindowMgr::Instance();
     return autoOpening_ && windows.HasShow(WinName::Main) && windows.HasWinLoaded(WinName::Main) &&
-           !windows.PopPanelHasChildShow();
+           !windows.PopPanelHasChildShow() && !GuideCompontent::Instance().Guideing();
 }
 
 void AutoOpenQueue::AutoOpenNextWin() {

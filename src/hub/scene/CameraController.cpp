@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/fight/FightLogic.h"
 #include "ui/window/WindowMgr.h"
 
@@ -95,7 +96,7 @@ Vec2 CameraController::Clamp(Vec2 centre, float size) const {
 bool CameraController::CanDrag() const {
     const WindowMgr& windows = WindowMgr::Instance();
     return windows.HasShow(WinName::Main) && windows.CanClick() && !windows.PopPanelHasChildShow() && !zoom_.Active() &&
-           !FightLogic::Instance().InFighScene();
+           !FightLogic::Instance().InFighScene() && !GuideCompontent::Instance().Guideing();
 }
 
 void CameraController::Update() {

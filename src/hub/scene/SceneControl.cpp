@@ -11,6 +11,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "framework/audio/SoundMgr.h"
 #include "hub/dialog/SceneDialogCompontent.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/scene/CameraController.h"
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
@@ -141,12 +142,14 @@ void SceneControl::OnEnterMainAniComplate() {
     if (windows.HasShow(WinName::ChapterChange)) {
         return;
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnEnterMain, LevelCompontents::Instance().CurLevel());
     windows.OpenWin(WinName::Main);
     Greet(status);
 }
 
 void SceneControl::Update() {
-    if (!Input::Get().TouchBegan() || WindowMgr::Instance().PopPanelHasChildShow()) {
+    if (!Input::Get().TouchBegan() || WindowMgr::Instance().PopPanelHasChildShow() ||
+        GuideCompontent::Instance().Guideing()) {
         return;
     }
     const Vec2 screenPoint = Input::Get().CurrentTouch()->position;

@@ -6,6 +6,7 @@
 
 #include "framework/events/EvtManager.h"
 #include "framework/save/DataUtils.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelIds.h"
@@ -148,7 +149,11 @@ void UpgradeCompontents::ChangeLv(int id) {
         return;
     }
     DataUtils::SaveData(PlayerPrefsKey::UpgradeItemLevel, id, level);
-    upOverList.push_back(row);
+    GuideCompontent& guide = GuideCompontent::Instance();
+    guide.AttachCondition(GuideCondition::OnInstanationUp, id);
+    if (!guide.Guideing()) {
+        upOverList.push_back(row);
+    }
     EvtManager::Instance().DispatchEvent(EvtName::OnUpGradeComplete, {id});
     DataCollectMgr::Instance().CollectSheBeiLv(id, level);
 }

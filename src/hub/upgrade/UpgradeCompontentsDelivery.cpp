@@ -7,6 +7,7 @@
 #include "framework/save/DataUtils.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimeUtils.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/upgrade/UpgradeCompontents.h"
 #include "level/config/HotelInstallationConf.h"
 #include "level/inventory/ItemComponent.h"
@@ -145,7 +146,7 @@ void UpgradeCompontents::OpenExpressWinFormMain() {
     WindowMgr& windows = WindowMgr::Instance();
     const bool inHub = windows.HasShow(WinName::Main) || windows.HasShow(WinName::SpurLevel);
     if (minTimeExpressId_ == kNone || !inHub || windows.PopPanelHasChildShow() ||
-        LevelMgr::Instance().IsAutoOpening()) {
+        GuideCompontent::Instance().Guideing() || LevelMgr::Instance().IsAutoOpening()) {
         return;
     }
     UpdateMinTimeExpress();

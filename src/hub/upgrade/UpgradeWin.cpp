@@ -9,6 +9,7 @@
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimeUtils.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/upgrade/AttributeStep.h"
 #include "hub/upgrade/InstallationIcon.h"
 #include "hub/upgrade/UpgradeAttribute.h"
@@ -145,6 +146,7 @@ void UpgradeWin::ShowDetail() {
     if (forSale) {
         ShowPrice(level);
     } else if (delivering) {
+        GuideCompontent::Instance().AttachCondition(GuideCondition::OnAdAccelerateShow);
         AddSecondsUpdateTimer();
     }
 }

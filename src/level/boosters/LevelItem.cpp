@@ -7,6 +7,7 @@
 #include "framework/presentation/SpineAniHandle.h"
 #include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/LevelConf.h"
 #include "level/fight/FightLogic.h"
 #include "level/inventory/ItemComponent.h"
@@ -81,6 +82,15 @@ void LevelItem::UpdateData(std::string_view pn) {
     objLock_->SetActive(!unlock_);
     txtTime_->node().Parent()->SetActive(IsFree());
     UpdateSelectStatus(inForce || IsFree());
+    if (parentName_ == WinName::LevelData && !IsFree()) {
+        TimerMgr::Instance().AddTimer(0, {this, &LevelItem::DoFoGuide});
+    }
+}
+
+void LevelItem::DoFoGuide() {
+    if (GuideCompontent::Instance().Guideing() && conf_->unlock == LevelCompontents::Instance().CurLevel()) {
+        UpdateSelectStatus(true);
+    }
 }
 
 void LevelItem::UpdateSelectStatus(bool select) {

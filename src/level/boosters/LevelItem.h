@@ -43,6 +43,8 @@ private:
 
     void UpdateNum();
     void UpdateTime();
+    /// Ticks the booster that the guide is introducing.
+    void DoFoGuide();
     void UpdateReconmendTip();
     void PlaySpine();
 

@@ -4,6 +4,7 @@
 #include "framework/audio/SoundMgr.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/EntityMgr.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
@@ -71,6 +72,7 @@ void FightLogic::EnterScene() {
 
 void FightLogic::OnEnterFight() {
     inFightScene_ = true;
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnEnterLevel, LevelCompontents::Instance().CurLevel());
     ShowTarget(/*isRetry=*/false);
 }
 
@@ -109,6 +111,7 @@ void FightLogic::OfficiallBegin() {
     UpdateStaffSpeed();
     roomService_.AddOrderInterval();
     spawner_.Start();
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFightStart, LevelCompontents::Instance().CurLevel());
 }
 
 void FightLogic::UpdateTime() {

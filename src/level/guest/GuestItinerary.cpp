@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/core/ZLogger.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/GuestOrderConf.h"
 #include "level/entity/AniName.h"
 #include "level/entity/EntityMgr.h"
@@ -54,6 +55,7 @@ void Guest::RuChange() {
     } else {
         GoTo(first);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestLoad);
 }
 
 void Guest::EnterStage() {
@@ -228,6 +230,7 @@ void Guest::LeaveCurAttach() {
         return;
     }
     Leave(OrderType::Leave, false);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestLeaveAttach, EnumName(curOrderType_));
 }
 
 void Guest::BindLodging(AttachControl& stop) {

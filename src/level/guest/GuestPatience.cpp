@@ -13,6 +13,7 @@
 #include "framework/audio/SoundMgr.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/AniName.h"
 #include "level/entity/NeedIcon.h"
 #include "level/guest/Guest.h"
@@ -71,6 +72,7 @@ void GuestPatience::Open(float time, bool curWait, int needId) {
     SetNeedIcon(*itemRoot_, needId, guest ? guest->GetCurOrderType() : OrderType::Other, kNeedIconPixels);
     node().SetActive(true);
     ShowIcon(curWait, curWait ? "GuestOrderShow" : "GuestOrderHelfShow");
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestShowNeed, needId);
 }
 
 void GuestPatience::ShowIcon(bool show, std::string_view clip) {

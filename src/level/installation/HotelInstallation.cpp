@@ -4,6 +4,7 @@
 
 #include "framework/audio/SoundMgr.h"
 #include "framework/tables/GlobalConfMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/upgrade/UpgradeCompontents.h"
 #include "level/entity/EntityMgr.h"
 #include "level/guest/Guest.h"
@@ -125,6 +126,7 @@ void HotelInstallation::PlayWork() {
 void HotelInstallation::OnClick(AttachControl& attacher) {
     if (unLock) {
         AddCharacterMoveEvent(attacher);
+        GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickAttach, EnumName(attacher.attachType));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/presentation/SpineAniHandle.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
 #include "level/installation/HotelInstallationModel.h"
@@ -100,6 +101,7 @@ void Lodging::OnClick(AttachControl& attacher) {
     } else if (IsDirty() || WaitingGuest(attacher) || HasHalfShowDrop()) {
         AddCharacterMoveEvent(attacher);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickAttach, EnumName(attacher.attachType));
 }
 
 void Lodging::OnCharacterArrived(Character& character, AttachControl& attacher) {

@@ -4,6 +4,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/presentation/SpineAniHandle.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/NeedIcon.h"
 #include "level/installation/Lodging.h"
 #include "level/scene/LevelMgr.h"
@@ -57,6 +58,7 @@ void Lodging::StartCleaning(Character& waiter, const AttachControl& stop) {
 
 void Lodging::OnThingMakeEnd() {
     HotelInstallation::OnThingMakeEnd();
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked);
 }
 
 void Lodging::AutoClean() {

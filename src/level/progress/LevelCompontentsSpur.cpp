@@ -4,6 +4,7 @@
 
 #include "framework/save/DataUtils.h"
 #include "hub/feature/FunctionOpenCompontents.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
@@ -13,6 +14,11 @@
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
+namespace {
+
+constexpr int kSpurLessonLevel = 12119;
+
+}  // namespace
 
 bool LevelCompontents::IsUnlockSpurLevel(int hotel) const {
     const int progress = GetChapterProgress(hotel);
@@ -46,6 +52,11 @@ void LevelCompontents::ChangeSpurLevel(bool go) {
 }
 
 void LevelCompontents::EnterSpurRoad() {
+    // The lesson on the spur road starts it from its beginning.
+    if (GuideCompontent::Instance().Guideing() && curLevel_ == kSpurLessonLevel &&
+        curSpurLevel_ > HotelIds::FirstSpurLevel) {
+        SaveSpurProgress(HotelIds::FirstSpurLevel);
+    }
     const Position previous = CurPosition();
     isSpurLevel_ = true;
     UnLockSpurLevel();

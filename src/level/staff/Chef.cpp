@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/world/SpriteRenderer.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/entity/AniName.h"
 #include "level/entity/NeedIcon.h"
@@ -48,7 +49,8 @@ void Chef::ShowNeed() {
         return;
     }
     PlayAni(AniName::idle, {}, true);
-    curNeedId = Random::Range(0, 2) == 1 ? kSecondIngredient : kFirstIngredient;
+    const bool second = Random::Range(0, 2) == 1 && !GuideCompontent::Instance().Guideing();
+    curNeedId = second ? kSecondIngredient : kFirstIngredient;
     patience_->Show(kitchen_->GetWaitTime(), true, curNeedId, 1);
 }
 

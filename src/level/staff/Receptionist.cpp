@@ -1,5 +1,6 @@
 #include "level/staff/Receptionist.h"
 
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/AniColumn.h"
 #include "level/entity/AniName.h"
 #include "level/entity/EntityMgr.h"
@@ -64,6 +65,7 @@ void Receptionist::OnArrived() {
     CancelOrder(kind, kind != OrderType::CheckIn && kind != OrderType::BathHouse && kind != OrderType::Arena);
     behaviorStatus = BehaviorStatus::Make;
     Serve(*stop);
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnReceptionistArrived, EnumName(kind));
 }
 
 void Receptionist::Serve(AttachControl& stop) {

@@ -1,6 +1,7 @@
 #include "level/staff/Waiter.h"
 
 #include "engine/scene/Node.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/AniColumn.h"
 #include "level/entity/AniName.h"
 #include "level/installation/HotelInstallation.h"
@@ -78,6 +79,7 @@ void Waiter::OnArrived() {
     if (HotelInstallation* installation = stop->Installation()) {
         installation->OnCharacterArrived(*this, *stop);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnWaiterArrived, EnumName(stop->attachType));
 }
 
 void Waiter::ResetData() {

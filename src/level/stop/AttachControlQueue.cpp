@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/guide/GuideCompontent.h"
 #include "level/entity/AniName.h"
 #include "level/guest/Guest.h"
 #include "level/installation/HotelInstallation.h"
@@ -90,6 +91,7 @@ void AttachControl::OnGuestArrived(Guest& guest) {
     guest.ChangeSortOrder(standOrder + static_cast<int>(guestPosIndexs.size()) - position, true);
     if (HotelInstallation* installation = Installation(); installation && position == 0) {
         installation->OnGuestArrived(guest);
+        GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestArrived, EnumName(guest.GetCurOrderType()));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/core/GameStartConfigs.h"
 #include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
@@ -187,6 +188,7 @@ void FightWin::OnClickHand(const HandView& hand, int leftOrRight) {
     if (LevelCompontents::Instance().HasSomeCondition(FailCondition::Throw)) {
         FightLogic::Instance().OnAttachFail(FailCondition::Throw);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnThrow);
 }
 
 }  // namespace bellhop

@@ -12,6 +12,7 @@
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/fight/FightLogic.h"
 #include "level/inventory/ItemComponent.h"
@@ -108,6 +109,7 @@ void ReLiveWin::ShowReliveContent() {
         OnClickCloseRelive();
         return;
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::TeShuYinDao, Name());
 
     for (const ReliveCard* card : {&diamondCard_, &adCard_, &moneyCard_}) {
         card->Show(level.ReliveCf(level.failReason), IsConditionFailure(level.failReason));

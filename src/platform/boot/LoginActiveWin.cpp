@@ -19,6 +19,7 @@
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/boot/BootTexts.h"
@@ -116,7 +117,7 @@ void LoginActiveWin::OnSDKInited(const Args& args) {
         return;
     }
     TimeUtils::Instance().InitTime({&HttpUtils::Instance(), &HttpUtils::GetTime});
-    ResMgr::Instance().InitStartRes();
+    ResMgr::Instance().InitStartRes({this, [] { GuideCompontent::Instance().InitGuideConfig(); }});
 }
 
 void LoginActiveWin::OnTimeInited() {

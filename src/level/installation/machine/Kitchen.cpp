@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "hub/guide/GuideCompontent.h"
 #include "hub/upgrade/UpgradeCompontents.h"
 #include "level/entity/AniName.h"
 #include "level/fight/FightLogic.h"
@@ -117,6 +118,7 @@ void Kitchen::OnThingMakeEnd() {
     } else if (chef) {
         chef->PlayAni(AniName::idle, {}, true);
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId_);
 }
 
 void Kitchen::PutOnCounter() {

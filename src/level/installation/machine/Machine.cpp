@@ -8,6 +8,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/scene/Node.h"
 #include "framework/presentation/SpineAniHandle.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/guest/Guest.h"
 #include "level/installation/HotelInstallationModel.h"
 #include "level/staff/Character.h"
@@ -145,6 +146,7 @@ void Machine::OnThingMakeEnd() {
             MakeFood();
         }
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId_);
 }
 
 void Machine::PutMakedFood() {

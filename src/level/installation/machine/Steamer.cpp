@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/tables/GlobalConfMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/installation/HotelInstallationModel.h"
 #include "level/staff/Character.h"
 #include "level/stop/AttachControl.h"
@@ -59,6 +60,7 @@ void Steamer::OnShowEnd() {
     } else if (!addTimer_.Active()) {
         PlayIdle();
     }
+    GuideCompontent::Instance().AttachCondition(GuideCondition::OnFoodMaked, curOutPutId_);
 }
 
 void Steamer::OnCharacterArrived(Character& character, AttachControl& attacher) {
