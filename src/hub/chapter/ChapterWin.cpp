@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,14 @@ void RestoreCurrentChapter() {
 }
 
 }  // namespace
+
+std::string ChapterWin::PageBackground(int firstHotel) {
+    return fmt::format("Assets/Arts/Textures/UI/A_BigBG/chapter_bg_{}.png", firstHotel);
+}
+
+std::string ChapterWin::PageOverlay(int firstHotel) {
+    return fmt::format("chapter_hailang_{}", firstHotel);
+}
 
 void ChapterWin::CacheComponent() {
     WindowBase::CacheComponent();
@@ -127,9 +136,8 @@ void ChapterWin::ShowPageArt() {
     const std::string goldIcon = ItemComponent::Instance().GoldIcon();
     UIExp::setSprite(Widget<Image>("gold/goldIcon"), goldIcon);
     UIExp::setSprite(Widget<Image>("objProfit/btnProfit/ZImage"), goldIcon);
-    ShowWhenLoaded(Widget<Image>("fullScreen"),
-                   fmt::format("Assets/Arts/Textures/UI/A_BigBG/chapter_bg_{}.png", firstHotel_));
-    ShowWhenLoaded(Widget<Image>("fullScreen/hailang"), fmt::format("chapter_hailang_{}", firstHotel_));
+    ShowWhenLoaded(Widget<Image>("fullScreen"), PageBackground(firstHotel_));
+    ShowWhenLoaded(Widget<Image>("fullScreen/hailang"), PageOverlay(firstHotel_));
 }
 
 ChapterHotelScript& ChapterWin::Slot(int index) {

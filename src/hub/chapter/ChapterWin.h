@@ -20,6 +20,10 @@ public:
 
     ChapterWin() : WindowBase(WinType::Main, AfterHide::Dispose) {}
 
+    /// The sprites of the page that begins with that hotel.
+    static std::string PageBackground(int firstHotel);
+    static std::string PageOverlay(int firstHotel);
+
 protected:
     void CacheComponent() override;
     void AddListener() override;

@@ -1,6 +1,7 @@
 #include "hub/chapter/HotelUnlockWin.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/controls/ScrollArea.h"
 #include "engine/core/Time.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/save/DataUtils.h"
 #include "framework/tables/ConfigsMgr.h"
@@ -35,10 +36,12 @@ void SetProgress(GameDriver& driver, int level) {
         SetPerId(driver, PlayerPrefsKey::CHAPTERPROGRESS, each,
                  finished ? HotelIds::MainLevel(each, kMainLevelsPerHotel + 1) : level);
     }
-    if (spur && hotel < HotelIds::HotelOf(kLevelWithSpurRoad)) {
-        SetPerId(driver, PlayerPrefsKey::CHAPTERPROGRESS, HotelIds::HotelOf(kLevelWithSpurRoad), kLevelWithSpurRoad);
-    }
     if (spur) {
+        const std::string key = PlayerPrefsKey::FormatSaveDataKey(PlayerPrefsKey::CHAPTERPROGRESS.key,
+                                                                  HotelIds::HotelOf(kLevelWithSpurRoad));
+        if (std::atoi(driver.Saved(key).c_str()) < kLevelWithSpurRoad) {
+            driver.SetSaved(key, std::to_string(kLevelWithSpurRoad));
+        }
         driver.SetSaved(PlayerPrefsKey::SpurLevel.key, std::to_string(level));
     }
 }

@@ -1,4 +1,6 @@
 #include "engine/core/Strings.h"
+#include "hub/chapter/ChapterWin.h"
+#include "level/config/HotelIds.h"
 #include "level/config/HotelsConf.h"
 #include "level/inventory/ItemConf.h"
 #include "level/inventory/LevelItemConf.h"
@@ -14,6 +16,10 @@ void CheckChapterRow(const DataCheck& check, const HotelsConf& row) {
     check.RequireSprite(row.icon);
     if (!row.spurIcon.empty()) {
         check.RequireSprite(row.spurIcon);
+    }
+    if ((row.id - HotelIds::FirstHotel) % ChapterWin::kHotelsToAPage == 0) {
+        check.RequireSprite(ChapterWin::PageBackground(row.id));
+        check.RequireSprite(ChapterWin::PageOverlay(row.id));
     }
     check.RequireTextRange(row.sceneDialog);
     check.RequireItem(row.goldid);
