@@ -4,14 +4,22 @@
 #include "app/wiring/Wiring.h"
 #include "framework/save/DataUtils.h"
 #include "hub/feature/FeatureButton.h"
+#include "hub/main/MainWin.h"
 #include "hub/main/MainWinSources.h"
 #include "hub/scene/AutoOpenQueue.h"
 #include "hub/spur/SpurLevelButton.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/battlepass/BattlePassButton.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
+#include "liveops/comeback/ComeBackButton.h"
+#include "liveops/comeback/ComeBackCompontent.h"
+#include "liveops/winstreak/WinStreakButton.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 
@@ -24,6 +32,12 @@ bool AnyHotelProfitDue() {
 }
 
 void AddRedDotRules(RedPointCompontents& dots) {
+    dots.SetRule(RedPointEvt::BattlePass, [] { return BattlePassCompontent::Instance().HasRewards(); });
+    dots.SetRule(RedPointEvt::ComeBack, [] { return ComeBackCompontent::Instance().HasReward(); });
+    dots.SetRule(RedPointEvt::WinStreak, [] {
+        const WinStreakComponent& streak = WinStreakComponent::Instance();
+        return streak.OpenStatus() ? std::optional(streak.HasWinStreakReward()) : std::nullopt;
+    });
     dots.SetRule(RedPointEvt::DailyGift, [] { return GlobCompontents::Instance().CheckDailyGiftState(); });
     dots.SetRule(RedPointEvt::HotelProfit, AnyHotelProfitDue);
     dots.SetRule(RedPointEvt::System, [] { return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow); });
@@ -32,15 +46,31 @@ void AddRedDotRules(RedPointCompontents& dots) {
 void AddFeatureButtons(FeatureButtons& buttons) {
     buttons.Add<FullScreenButton>(FunctionOpenType::CHAPTERSELECT, WinName::Chapter);
     buttons.Add<SpurLevelButton>(FunctionOpenType::SpurLevel);
+    buttons.Add<BattlePassButton>(FunctionOpenType::BattlePass);
+    buttons.Add<ComeBackButton>(FunctionOpenType::ComeBack);
+    buttons.Add<WinStreakButton>(FunctionOpenType::WinStreak);
     buttons.Add<FeatureButton>(FunctionOpenType::UPGRADE);
 }
 
 void AddAutoOpenEntries(AutoOpenEntries& entries) {
     entries.Add(WinName::HotelUnlock, [] { return GlobCompontents::Instance().CheckHotelUnlockState(); });
+    entries.Add(WinName::BattlePass, [] { return BattlePassCompontent::Instance().AutoOpenWin(); });
+    for (const std::string_view name : {WinName::ComeBackPassLevel, WinName::ComeBackReward}) {
+        entries.Add(name, [name] { return ComeBackCompontent::Instance().AutoOpenWin(name); });
+    }
+    entries.Add(WinName::PassLevelReward,
+                [] { return WindowMgr::Instance().GetWindow<MainWin>(WinName::Main)->HasComplateProgress(); });
+    entries.Add(WinName::WinStreak, [] { return WinStreakComponent::Instance().AutoOpenWin(); });
     entries.Add(WinName::Upgrade, [] { return GlobCompontents::Instance().CheckUpgradeAutoOpen(); });
 }
 
-void SetMainWinSources([[maybe_unused]] MainWinSources& sources) {}
+void SetMainWinSources(MainWinSources& sources) {
+    sources.battlePassRewards = [] { return BattlePassCompontent::Instance().HasHowManyRewards(); };
+    sources.winStreak = [] {
+        const WinStreakComponent& streak = WinStreakComponent::Instance();
+        return streak.ComplatedAll() ? std::nullopt : std::optional(streak.WinStreakCount());
+    };
+}
 
 }  // namespace
 

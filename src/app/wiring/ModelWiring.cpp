@@ -5,6 +5,10 @@
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
+#include "liveops/comeback/ComeBackCompontent.h"
+#include "liveops/passgift/PassLevelRewardCompontent.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
 
@@ -16,6 +20,7 @@ namespace {
 /// pass, gift bags, come-back, league, global state, mail.
 void LoadModels() {
     LevelCompontents::Instance().InitData();
+    WinStreakComponent::Instance().InitData();
 
     ItemComponent::Instance().InitData();
 
@@ -23,8 +28,11 @@ void LoadModels() {
 
     GuideCompontent::Instance().InitData();
 
+    PassLevelRewardCompontent::Instance().InitData();
+    BattlePassCompontent::Instance().InitData();
     GiftBagCompontent::Instance().InitData();
 
+    ComeBackCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
 }
 

@@ -5,11 +5,13 @@
 #include "hub/feature/FeatureButton.h"
 #include "hub/main/MainWinSources.h"
 #include "hub/scene/AutoOpenQueue.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
 #include "shop/ads/FreeAdButton.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/giftbag/OfferButton.h"
 #include "shop/savingpot/SavingPotButton.h"
 #include "shop/savingpot/SavingPotComponent.h"
+#include "shop/store/GoldTrack.h"
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 
@@ -31,6 +33,10 @@ std::vector<GroupOffer> CurrentGiftGroup() {
 }  // namespace
 
 void WireShop() {
+    GoldTrack::Instance().saleRule = [] {
+        const BattlePassCompontent& pass = BattlePassCompontent::Instance();
+        return pass.OpenStatus() && !pass.HasBuy();
+    };
     FeatureButtons& buttons = FeatureButtons::Instance();
     buttons.Add<FreeAdButton>(FunctionOpenType::FREEAD);
     buttons.Add<SavingPotButton>(FunctionOpenType::SAVINGPOT);

@@ -30,6 +30,10 @@ float Cubic(float t) {
     return t * t * t;
 }
 
+float Circle(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+
 float Back(float t) {
     constexpr float kOvershoot = 1.70158F;
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
@@ -79,6 +83,7 @@ constexpr NamedCurve kCurves[] = {
     {"InCubic", Cubic},
     {"OutCubic", Out<Cubic>},
     {"InOutCubic", InOut<Cubic>},
+    {"OutCirc", Out<Circle>},
     {"InBack", Back},
     {"OutBack", Out<Back>},
     {"InOutBack", InOut<Back>},

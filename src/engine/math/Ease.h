@@ -18,6 +18,7 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    OutCirc,
     InBack,
     OutBack,
     InOutBack,

@@ -17,6 +17,7 @@
 #include "level/fight/FightLogic.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "liveops/passgift/PassLevelRewardProgress.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/widgets/UIExp.h"
@@ -150,6 +151,10 @@ void MainWin::OnWinHide(const Args& args) {
     if (args.Get<std::string>(0) == WinName::GiftBagList) {
         giftGroup_->Rebuild();
     }
+}
+
+bool MainWin::HasComplateProgress() {
+    return Widget<PassLevelRewardProgress>("top/PassLevelRewardProgress")->HasComplateProgress();
 }
 
 }  // namespace bellhop

@@ -20,6 +20,9 @@ public:
     Vec2 GetEnegryIconPos() const { return PositionOf("top/energy/imgEnergy"); }
     Vec2 GetLevelIconPos() const { return PositionOf("down/btnLevelInfo/ZImage"); }
 
+    /// Lets the bar of progress gifts catch up; true when a gift's window will follow.
+    bool HasComplateProgress();
+
 protected:
     void CacheComponent() override;
     void AddListener() override;

@@ -10,6 +10,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "ui/window/WinName.h"
@@ -212,8 +213,12 @@ void FightLogic::LeaveFight() {
     inFightScene_ = false;
     disco_.Release();
     WindowMgr::Instance().CloseWin(WinName::Fight);
-    if (!LevelCompontents::Instance().IsSpurLevel()) {
+    if (const LevelCompontents& level = LevelCompontents::Instance(); !level.IsSpurLevel()) {
         GiftBagCompontent::Instance().OnLeaveFight();
+        // The offer leads on to the hub by itself.
+        if (!level.isVictory && WinStreakComponent::Instance().OfferToKeep()) {
+            return;
+        }
     }
     LevelMgr::Instance().EnterMain();
 }

@@ -10,6 +10,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
@@ -165,6 +166,7 @@ void FightLogic::ChangeOutDataOnFail() {
     }
     ++GiftBagCompontent::Instance().levelFailNum;
     ItemComponent::Instance().SubItem(ItemId::Energy, 1);
+    WinStreakComponent::Instance().ResetWinStreakCount();
     level.SaveLevelFailNum(1);
 }
 

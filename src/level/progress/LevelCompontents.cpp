@@ -11,6 +11,10 @@
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/inventory/ItemComponent.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
+#include "liveops/comeback/ComeBackCompontent.h"
+#include "liveops/passgift/PassLevelRewardCompontent.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
@@ -158,13 +162,19 @@ void LevelCompontents::OnVictory() {
 
 void LevelCompontents::OnMainVictory() {
     const int won = curLevel_;
+    // The pass's points and the progress gift go by the level just won, and by the failures at it.
+    BattlePassCompontent::Instance().UpdateScore();
     SaveLevelFailNum(0);
+    PassLevelRewardCompontent::Instance().OnPassLevel();
     SetMainLevel(won + 1);
     SaveChapterProgress(curChapter_, curLevel_);
     if (won == HotelConfigHepler::Instance().CurHotel().requirement) {
         OpenNextHotel();
         AdvanceFinishedSpurRoad();
     }
+    WinStreakComponent::Instance().OnLevelVictory();
+    BattlePassCompontent::Instance().UpdateData();
+    ComeBackCompontent::Instance().OnPassLevel();
 }
 
 void LevelCompontents::OpenNextHotel() {

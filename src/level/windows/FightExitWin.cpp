@@ -4,6 +4,7 @@
 #include "framework/text/StringConfMgr.h"
 #include "level/fight/FightLogic.h"
 #include "level/windows/LevelTexts.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 
 namespace bellhop {
 
@@ -17,7 +18,7 @@ void FightExitWin::CacheComponent() {
 
 void FightExitWin::OnShow() {
     WindowBase::OnShow();
-    ShowStakes(/*streakAtStake=*/false);
+    ShowStakes(/*streakAtStake=*/!WinStreakComponent::Instance().ComplatedAll());
 }
 
 void FightExitWin::ShowStakes(bool streakAtStake) {

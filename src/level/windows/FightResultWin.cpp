@@ -17,6 +17,7 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/windows/LevelConditions.h"
+#include "liveops/winstreak/WinStreakTips.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/ads/AdMgr.h"
 #include "ui/widgets/Confetti.h"
@@ -67,6 +68,11 @@ void FightResultWin::OnShow() {
     btnNext_->SetActive(false);
     objDressedAdd_->SetActive(false);
     objFanbei_->SetActive(curLevelConf_ && curLevelConf_->IsHard());
+    if (Node* streakTip = Child("WinStreakTips"); level.IsSpurLevel()) {
+        streakTip->SetActive(false);
+    } else {
+        WinStreakTips::Show(*streakTip);
+    }
 
     ShowBonuses();
     AddGold(BonusGold());

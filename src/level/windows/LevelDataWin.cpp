@@ -5,12 +5,16 @@
 #include "engine/ui/Label.h"
 #include "level/fight/FightLogic.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
+#include "liveops/winstreak/WinStreakTips.h"
 #include "shop/savingpot/SavingPotComponent.h"
 
 namespace bellhop {
 
 void LevelDataWin::OnShow() {
     LevelStartWin::OnShow();
+    WinStreakTips::Show(*Child("content/WinStreakTips"));
+    ShowBattlePassScore();
     const SavingPotComponent& pot = SavingPotComponent::Instance();
     const auto [min, max] = pot.GetAddDianmondRange();
     Child("content/LevelDataPigTip")->SetActive(pot.IsFilling());
@@ -23,6 +27,13 @@ int LevelDataWin::LevelNumber() const {
 
 bool LevelDataWin::EnterLevel() {
     return FightLogic::Instance().EnterLevel();
+}
+
+void LevelDataWin::ShowBattlePassScore() {
+    const BattlePassCompontent& pass = BattlePassCompontent::Instance();
+    Child("content/BattlePassScore")->SetActive(pass.OpenStatus());
+    Widget<Label>("content/BattlePassScore/txtBattlePassScore")
+        ->SetText(pass.OpenStatus() ? std::to_string(pass.GetAddScore()) : "");
 }
 
 void LevelDataWin::OnClickClose() {

@@ -11,6 +11,9 @@ protected:
     int LevelNumber() const override;
     bool EnterLevel() override;
     void OnClickClose() override;
+
+private:
+    void ShowBattlePassScore();
 };
 
 }  // namespace bellhop

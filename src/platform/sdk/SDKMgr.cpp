@@ -7,6 +7,7 @@
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/PlayerPrefsKey.h"
 #include "framework/time/TimeUtils.h"
+#include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/SDKInterface.h"
@@ -85,7 +86,9 @@ void SDKMgr::ShowUserAgreement() {
 
 void SDKMgr::OnApplicationFocus(bool focus) {
     AdMgr::Instance().OnApplicationFocus(focus);
-    if (!focus) {
+    if (focus) {
+        WinStreakComponent::Instance().OnGameShow();
+    } else {
         DataUtils::SaveData(PlayerPrefsKey::LastOfflineTime, TimeUtils::GetCurTimeForString());
         DataUtils::SaveChangedToServer();
     }

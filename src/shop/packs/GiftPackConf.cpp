@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "level/inventory/ItemComponent.h"
+#include "platform/analytics/DataCollectMgr.h"
+#include "ui/items/DisplayItemWin.h"
 
 namespace bellhop {
 
@@ -17,6 +19,12 @@ void GiftPackConf::SetProperty(TableRow& row) {
 
 void GiftPackConf::Grant() const {
     ItemComponent::Instance().AddItems(itemid, num);
+}
+
+void GiftPackConf::Award(std::string_view reason, std::string_view detail) const {
+    Grant();
+    DataCollectMgr::Instance().CollectResourceGet(itemid, num, reason, detail);
+    DisplayItemWin::Open(itemid, num);
 }
 
 }  // namespace bellhop

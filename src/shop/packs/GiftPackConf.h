@@ -14,6 +14,10 @@ struct GiftPackConf {
 
     /// Puts the pack's items into the inventory. Showing and reporting them is up to the caller.
     void Grant() const;
+    /// Grants the pack, reports it to analytics with that reason and detail, and shows it to the player.
+    void Award(std::string_view reason, std::string_view detail) const;
+    /// One kind of item, without a wrapping of its own.
+    bool IsPlainItem() const { return itemid.size() == 1 && icon.empty(); }
 
     std::string id;
     /// The items in display order, and the amount of each.

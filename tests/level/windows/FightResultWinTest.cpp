@@ -41,7 +41,8 @@ TEST_F(FightResultWinTest, AHardLevelDoublesByItself) {
     Begin(11115);
     Win();
     Play("see FightResultWin/fanbei 0\ngone FightResultWin/btnDouble 0");
-    EXPECT_EQ(Items().Gold(), 2 * (300 + Bonus(11) + Rate(11, HotelsConf::LoseGuestKept)));
+    constexpr int kProgressGift = 200;
+    EXPECT_EQ(Items().Gold(), 2 * (300 + Bonus(11) + Rate(11, HotelsConf::LoseGuestKept)) + kProgressGift);
 }
 
 TEST_F(FightResultWinTest, TheLessonsFreeDoubleIsNotCarriedIntoTheNextLevel) {

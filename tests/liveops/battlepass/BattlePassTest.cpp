@@ -1,0 +1,131 @@
+#include "level/inventory/ItemId.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
+#include "tests/support/EventTest.h"
+
+namespace bellhop {
+namespace {
+
+class BattlePassTest : public EventTest {
+protected:
+    static BattlePassCompontent& Pass() { return BattlePassCompontent::Instance(); }
+    void OpenPass() { Play("hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1"); }
+};
+
+TEST_F(BattlePassTest, AWholeSeasonWithTheGoldTrackAndLevelPacksLeadsIntoTheNext) {
+    // The victory that unlocks the pass does not score.
+    Play(R"(host pay ok
+            start-level 11116 5000
+            play-level
+            hub
+            expect battlepassid 1
+            expect battlepasslv 0
+            expect battlepassscore 0
+            start-level
+            play-level
+            hub
+            expect battlepasslv 1
+            text MainWin/txtBattlePassNum 2)");
+    OpenPass();
+    const int gold = Items().Gold();
+    const int energyCap = Items().MaxEnergy();
+    Claim("Cell#1/free/btnGet");
+    Claim("Cell#2/free");
+    Play("tap Cell#1/free\ntap Cell#2/gold\nsee *=黄金券专属奖励\ntap Cell#3/free\nsee *=升到该等级即可领取");
+    Play("expect battlepassfreegetlv 1-1\nexpect battlepassgoldgetlv 0-0");
+    EXPECT_EQ(Items().Gold(), gold + 60);
+
+    Play("tap BattlePassWin/btnGold");
+    Claim("BattlePassGoldWin/btnBuy");
+    Play("see GoldPaper/objOwned\ngone GoldPaper/btnGold 0\nexpect battlepassgoldgetlv 1-0");
+    EXPECT_EQ(Items().MaxEnergy(), energyCap + 3);
+    EXPECT_EQ(Items().GetItemNum(ItemId::FastDelivery), 1);
+
+    for (int pack = 0; pack < 3; ++pack) {
+        Play("tap BattlePassWin/btnBuyLv\ntap libao2/btnBuy\nwait 4");
+    }
+    Play("expect battlepasslv 31\ntap BattlePassWin/btnChest\ntext end/txtNum 2");
+    Claim("end/btnBuy");
+    Play("text end/txtNum 1\ntap BattlePassWin/btnClose\nhub");
+    EXPECT_EQ(Pass().HasHowManyRewards(), 28 + 29 + 1);
+
+    // The season ends in an idle hub. What is left pays once, and the privileges go.
+    const int diamonds = Items().Got();
+    Play("clock +1209600");
+    Reach("BattlePassEndWin");
+    Claim("BattlePassEndWin/btnYes");
+    Play("hub\ngone MainWin/btnBattlePass 0");
+    EXPECT_EQ(Items().Got() - diamonds, 52 + 230 + 5);
+    EXPECT_EQ(Items().MaxEnergy(), energyCap);
+    EXPECT_EQ(Items().GetItemNum(ItemId::FastDelivery), 0);
+
+    Play("set chapterprogress_11 11119\nhub\nexpect battlepassid 1\nclose\nclock +86400");
+    OpenPass();
+    Play(R"(see *=星夜通行证
+            see GoldPaper/btnGold
+            expect battlepassid 2
+            expect battlepasslv 0
+            expect battlepassfreegetlv 0
+            expect battlepassgoldgetlv 0)");
+}
+
+TEST_F(BattlePassTest, FailuresCostPointsUnlessTheGoldTrackIsBought) {
+    struct Case {
+        int level, failures, bought, points;
+    };
+    for (const Case& row : {Case{11119, 1, 0, 8}, {11119, 9, 0, 4}, {11119, 9, 1, 10}, {11120, 2, 0, 12}}) {
+        Play(
+            fmt::format("include saves/season\nset battlepassscore 0\nset chapterprogress_11 {}\n"
+                        "set levelfailnum_11 {}\nset battlepasshasbuy {}\nlogin",
+                        row.level, row.failures, row.bought));
+        SkipVictories(1);
+        EXPECT_EQ(Pass().LastAddScore(), row.points) << row.level << " after " << row.failures;
+    }
+}
+
+TEST_F(BattlePassTest, AVictoryRaisesOneLevelAtMostAndKeepsTheSurplus) {
+    Play("include saves/season\nset battlepassscore 9\nset chapterprogress_11 11120\nlogin");
+    SkipVictories(1);
+    Play("expect battlepasslv 8\nexpect battlepassscore 19\nexpect battlepassfreegetlv 1-1-1-1-1-1-0-0-0");
+    EXPECT_EQ(Reports("pass_levelup").at(0).at("left_days"), 9);
+}
+
+TEST_F(BattlePassTest, ALevelPackThatIsDeliveredAfterARestartStillGivesItsLevels) {
+    Play("include saves/season\nhost pay lost");
+    OpenPass();
+    Play("tap BattlePassWin/btnBuyLv\ntap libao1/btnBuy\nwait 2\nexpect battlepasslv 7");
+    Play("restart\ntap SurePopWin/btnSure\nhub\nexpect battlepasslv 10");
+}
+
+TEST_F(BattlePassTest, TheEndNoticeLeavesASeasonAloneThatHasBegunSince) {
+    Play("include saves/season\nset battlepassfreegetlv 1-1-1-1-1-1-1-1");
+    OpenPass();
+    Play(R"(clock +1209600
+            until BattlePassEndWin
+            expect battlepassid 2
+            tap BattlePassEndWin/btnYes
+            hub
+            expect battlepassfreegetlv 0)");
+}
+
+TEST_F(BattlePassTest, ADamagedSaveIsRepairedAndItsSeasonStillEnds) {
+    Play(R"(include saves/season
+            allow-error 通行证结束时间缺失
+            set battelpassendtime soon
+            set battlepassfreegetlv 1-x-0
+            set battlepassgoldgetlv ?)");
+    OpenPass();
+    Play("expect battlepassfreegetlv 1-1-0-0-0-0-0-0\nclock +1209600\nuntil BattlePassEndWin");
+
+    Play("set battlepassid 77\nset battlepasslv -4");
+    OpenPass();
+    Play("expect battlepassid 1\nexpect battlepasslv 0");
+}
+
+TEST_F(BattlePassTest, ReviewModeDoesNotOfferTheGoldTrack) {
+    Play("include saves/season\nsettings review.json");
+    OpenPass();
+    Play("tap BattlePassWin/btnGold\nsee *=商店暂未开放\ngone BattlePassGoldWin 0\ntap BattlePassWin/btnClose");
+}
+
+}  // namespace
+}  // namespace bellhop

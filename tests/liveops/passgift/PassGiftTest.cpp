@@ -1,0 +1,47 @@
+#include "tests/support/EventTest.h"
+
+namespace bellhop {
+namespace {
+
+using PassGiftTest = EventTest;
+
+TEST_F(PassGiftTest, EveryFifthVictoryGrantsTheNextGiftOfTheHotel) {
+    Play("include saves/early\nhub");
+    SkipVictories(17);
+    const std::string reports = AnalyticsText();
+    for (const char* pack : {"pass11_5", "pass11_10", "pass11_15", "pass11_20"}) {
+        EXPECT_THAT(reports, testing::HasSubstr(fmt::format("推关礼包_{}", pack)));
+    }
+    EXPECT_EQ(Items().Gold(), 180 + 100 + 200 + 200 + 300);
+}
+
+TEST_F(PassGiftTest, AGroupsLastGiftIsUnwrappedAndTheBarGoesOnToTheNextGroup) {
+    Play("start-level 11109 5000\nplay-level\nhub\ntext MainWin/txtProgress 9/10\nsee MainWin/min/received");
+    Play("tap PassLevelRewardProgress/max\nsee *=通过第 10 关即可获得");
+    Items().AddItemNum(3102, 7);
+    const int boosters = Items().GetItemNum(2);
+
+    // The gift is the player's from the victory on; the window only shows it.
+    Play("start-level\nplay-level");
+    EXPECT_EQ(Items().GetItemNum(2), boosters + 1);
+    Reach("PassLevelRewardWin");
+    const int diamonds = Items().Got();
+    Play(R"(tap PassLevelRewardWin/btnOk
+            text objFragments/txtProgress 7/10
+            text objFragments/txtProgress 2/10
+            text objFragments/txtAddNum +0
+            tap PassLevelRewardWin/btnClose
+            hub
+            text MainWin/txtProgress 0/10
+            gone MainWin/min/received 0)");
+    EXPECT_EQ(Items().Got(), diamonds);
+}
+
+TEST_F(PassGiftTest, ProgressBeyondTheShownGroupReadsTheGroupAgain) {
+    Play("start-level 11109 5000\nplay-level\nhub");
+    SkipVictories(5);
+    Play("start-level\nplay-level\nhub\ntext MainWin/txtProgress 5/10\nsee MainWin/min/received");
+}
+
+}  // namespace
+}  // namespace bellhop
