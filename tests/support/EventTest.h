@@ -1,17 +1,17 @@
 #pragma once
 
-#include <fmt/format.h>
+#include <string_view>
 
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
 #include "playtest/bot/Errands.h"
-#include "tests/support/PlatformTest.h"
+#include "tests/shop/ShopTest.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 
 /// The whole game, for the events that victories feed and whose windows open by themselves.
-class EventTest : public PlatformTest {
+class EventTest : public ShopTest {
 protected:
     static ItemComponent& Items() { return ItemComponent::Instance(); }
 
@@ -31,11 +31,6 @@ protected:
             DismissSomething(driver);
         }
         driver.UntilWindow(window);
-    }
-
-    /// Taps something that pays, and closes the display of what it paid.
-    void Claim(std::string_view path) {
-        Play(fmt::format("tap {}\ntap DisplayItemWin/btnClose\ngone DisplayItemWin", path));
     }
 };
 

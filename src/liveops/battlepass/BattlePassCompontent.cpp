@@ -13,6 +13,7 @@
 #include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
 #include "hub/feature/FunctionOpenCompontents.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
@@ -44,7 +45,7 @@ bool PassIsUnlocked() {
 
 bool HubIsIdle() {
     const WindowMgr& windows = WindowMgr::Instance();
-    return windows.HasShow(WinName::Main) && !windows.PopPanelHasChildShow();
+    return !GuideCompontent::Instance().Guideing() && windows.HasShow(WinName::Main) && !windows.PopPanelHasChildShow();
 }
 
 }  // namespace

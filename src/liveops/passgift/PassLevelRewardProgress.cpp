@@ -11,6 +11,7 @@
 #include "framework/audio/SoundIds.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/progress/LevelCompontents.h"
 #include "liveops/passgift/PassLevelReward.h"
 #include "liveops/passgift/PassLevelRewardCompontent.h"
@@ -138,8 +139,10 @@ void PassLevelRewardProgress::OnFilled() {
 void PassLevelRewardProgress::OnGetAniEnd(PassLevelReward& marker) {
     shield_.Release();
     marker.ShowReceied();
-    const bool ordinary = &marker != giftBags_.front();
-    WindowMgr::Instance().OpenWin(WinName::PassLevelReward, {ordinary});
+    if (!GuideCompontent::Instance().Guideing()) {
+        const bool ordinary = &marker != giftBags_.front();
+        WindowMgr::Instance().OpenWin(WinName::PassLevelReward, {ordinary});
+    }
 }
 
 }  // namespace bellhop

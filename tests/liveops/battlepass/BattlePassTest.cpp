@@ -13,8 +13,7 @@ protected:
 
 TEST_F(BattlePassTest, AWholeSeasonWithTheGoldTrackAndLevelPacksLeadsIntoTheNext) {
     // The victory that unlocks the pass does not score.
-    Play(R"(host pay ok
-            start-level 11116 5000
+    Play(R"(start-level 11116 5000
             play-level
             hub
             expect battlepassid 1
@@ -28,14 +27,14 @@ TEST_F(BattlePassTest, AWholeSeasonWithTheGoldTrackAndLevelPacksLeadsIntoTheNext
     OpenPass();
     const int gold = Items().Gold();
     const int energyCap = Items().MaxEnergy();
-    Claim("Cell#1/free/btnGet");
-    Claim("Cell#2/free");
+    TapForReward("Cell#1/free/btnGet");
+    TapForReward("Cell#2/free");
     Play("tap Cell#1/free\ntap Cell#2/gold\nsee *=黄金券专属奖励\ntap Cell#3/free\nsee *=升到该等级即可领取");
     Play("expect battlepassfreegetlv 1-1\nexpect battlepassgoldgetlv 0-0");
     EXPECT_EQ(Items().Gold(), gold + 60);
 
     Play("tap BattlePassWin/btnGold");
-    Claim("BattlePassGoldWin/btnBuy");
+    TapForReward("BattlePassGoldWin/btnBuy");
     Play("see GoldPaper/objOwned\ngone GoldPaper/btnGold 0\nexpect battlepassgoldgetlv 1-0");
     EXPECT_EQ(Items().MaxEnergy(), energyCap + 3);
     EXPECT_EQ(Items().GetItemNum(ItemId::FastDelivery), 1);
@@ -44,17 +43,17 @@ TEST_F(BattlePassTest, AWholeSeasonWithTheGoldTrackAndLevelPacksLeadsIntoTheNext
         Play("tap BattlePassWin/btnBuyLv\ntap libao2/btnBuy\nwait 4");
     }
     Play("expect battlepasslv 31\ntap BattlePassWin/btnChest\ntext end/txtNum 2");
-    Claim("end/btnBuy");
+    TapForReward("end/btnBuy");
     Play("text end/txtNum 1\ntap BattlePassWin/btnClose\nhub");
     EXPECT_EQ(Pass().HasHowManyRewards(), 28 + 29 + 1);
 
     // The season ends in an idle hub. What is left pays once, and the privileges go.
-    const int diamonds = Items().Got();
+    const int diamonds = Diamonds();
     Play("clock +1209600");
     Reach("BattlePassEndWin");
-    Claim("BattlePassEndWin/btnYes");
+    TapForReward("BattlePassEndWin/btnYes");
     Play("hub\ngone MainWin/btnBattlePass 0");
-    EXPECT_EQ(Items().Got() - diamonds, 52 + 230 + 5);
+    EXPECT_EQ(Diamonds() - diamonds, 52 + 230 + 5);
     EXPECT_EQ(Items().MaxEnergy(), energyCap);
     EXPECT_EQ(Items().GetItemNum(ItemId::FastDelivery), 0);
 

@@ -40,7 +40,7 @@ TEST_F(ComeBackTest, AStuckPlayerGetsTheGiftAndWinsTheChallengeAcrossARestart) {
             hub)");
     LeaveFor(80);
     Play("tap ComeBackPassLevelWin/btnClose");
-    Claim("ComeBackRewardWin/btnGet");
+    TapForReward("ComeBackRewardWin/btnGet");
     EXPECT_TRUE(Items().UnlimitedEnergyMode());
 
     Play("hub\ntap MainWin/btnComeBack\ntap ComeBackPassLevelWin/btnGet\nuntil LevelDataWin\nstart-level\nplay-level");
@@ -49,7 +49,7 @@ TEST_F(ComeBackTest, AStuckPlayerGetsTheGiftAndWinsTheChallengeAcrossARestart) {
 
     const int coins = Items().GetItemNum(ItemId::ReviveCoin);
     Play("tap MainWin/btnComeBack");
-    Claim("ComeBackPassLevelWin/btnGet");
+    TapForReward("ComeBackPassLevelWin/btnGet");
     Play("gone MainWin/btnComeBack 0\nrestart\nhub\nexpect comebackstatus 0");
     EXPECT_EQ(Items().GetItemNum(ItemId::ReviveCoin), coins + 2);
 }

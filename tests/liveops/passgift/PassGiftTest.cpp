@@ -25,7 +25,7 @@ TEST_F(PassGiftTest, AGroupsLastGiftIsUnwrappedAndTheBarGoesOnToTheNextGroup) {
     Play("start-level\nplay-level");
     EXPECT_EQ(Items().GetItemNum(2), boosters + 1);
     Reach("PassLevelRewardWin");
-    const int diamonds = Items().Got();
+    const int diamonds = Diamonds();
     Play(R"(tap PassLevelRewardWin/btnOk
             text objFragments/txtProgress 7/10
             text objFragments/txtProgress 2/10
@@ -34,7 +34,7 @@ TEST_F(PassGiftTest, AGroupsLastGiftIsUnwrappedAndTheBarGoesOnToTheNextGroup) {
             hub
             text MainWin/txtProgress 0/10
             gone MainWin/min/received 0)");
-    EXPECT_EQ(Items().Got(), diamonds);
+    EXPECT_EQ(Diamonds(), diamonds);
 }
 
 TEST_F(PassGiftTest, ProgressBeyondTheShownGroupReadsTheGroupAgain) {

@@ -31,7 +31,7 @@ TEST_F(WinStreakTest, AStreakIsWonClaimedOnceAndBeginsAgainAtMidnight) {
 
     const int gold = Items().Gold();
     Play("tap MainWin/btnWinStreak");
-    Claim("WinStreakWin/gift1/btnGift");
+    TapForReward("WinStreakWin/gift1/btnGift");
     Play("tap WinStreakWin/gift2/btnGift\nrestart\nhub\ntap MainWin/btnWinStreak\ntap WinStreakWin/gift1/btnGift");
     Play("see gift1/objComplete\nexpect winstreakreceivegift 2\nexpect winstreakcount 2");
     EXPECT_EQ(Items().Gold(), gold + 100);
@@ -57,7 +57,7 @@ TEST_F(WinStreakTest, ABrokenStreakIsKeptForDiamondsOrAVideoOrGivenUp) {
     // Milestones go by the best streak of the day, and a streak that was given up is not offered again.
     QuitALevel();
     Play("tap WinStreakWin/btnClose\nhub\nexpect winstreakcount 0\ntap MainWin/btnWinStreak");
-    Claim("WinStreakWin/gift2/btnGift");
+    TapForReward("WinStreakWin/gift2/btnGift");
     QuitALevel();
     Play("until MainWin\ngone WinStreakWin 0");
 }
@@ -73,6 +73,15 @@ TEST_F(WinStreakTest, TheOfferOutlastsAVisitToTheStoreButNotMidnight) {
             gone WinStreakWin/btnGotContinue 2
             tap WinStreakWin/btnPlay
             until MainWin)");
+}
+
+TEST_F(WinStreakTest, APriceInGoldIsNotTakenAgainAfterTheExchange) {
+    ReplaceRow("global", R"(1018,"11114,1001,100")");
+    Play("set gold 40");
+    StartWithStreak(3);
+    QuitALevel();
+    Play("tap WinStreakWin/btnGotContinue\ntap NotEnoughWin/btnGo\ntap WinStreakWin/btnPlay\nexpect winstreakcount 3");
+    EXPECT_EQ(Items().Gold(), 0);
 }
 
 TEST_F(WinStreakTest, AFullStreakNeitherGrowsNorBreaks) {
