@@ -11,6 +11,7 @@
 #include "hub/main/CoinBurst.h"
 #include "hub/main/GiftGroupButton.h"
 #include "hub/main/MainWin.h"
+#include "hub/profile/PlayerDataWin.h"
 #include "hub/scene/CameraController.h"
 #include "hub/scene/SceneControl.h"
 #include "hub/settings/GMWin.h"
@@ -59,6 +60,7 @@ void AddHubTypes(ComponentTypes& components, WindowMgr& windows) {
     windows.Register<GMWin>(WinName::GM);
     windows.Register<HotelUnlockWin>(WinName::HotelUnlock);
     windows.Register<MainWin>(WinName::Main);
+    windows.Register<PlayerDataWin>(WinName::PlayerData);
     windows.Register<SetWin>(WinName::Set);
     windows.Register<SpurLevelExitWin>(WinName::SpurLevelExit);
     windows.Register<SpurLevelFailWin>(WinName::SpurLevelFail);

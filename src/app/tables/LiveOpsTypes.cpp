@@ -16,6 +16,21 @@
 #include "liveops/passgift/PassLevelRewardWin.h"
 #include "liveops/winstreak/StreakGiftScript.h"
 #include "liveops/winstreak/WinStreakWin.h"
+#include "liveops/dressed/CostumeFigure.h"
+#include "liveops/dressed/DressedCell.h"
+#include "liveops/dressed/DressedCharacter.h"
+#include "liveops/dressed/DressedWin.h"
+#include "liveops/head/HeadCell.h"
+#include "liveops/head/PlayerAvatar.h"
+#include "liveops/sign/SignCellScript.h"
+#include "liveops/sign/SignWin.h"
+#include "liveops/task/AchievementCell.h"
+#include "liveops/task/AchievementWin.h"
+#include "liveops/task/TodayTaskHintWin.h"
+#include "liveops/task/TodayTaskNode.h"
+#include "liveops/task/TodayTaskRefreshWin.h"
+#include "liveops/task/TodayTaskWeekNode.h"
+#include "liveops/task/TodayTaskWin.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -42,6 +57,23 @@ void AddLiveOpsTypes(ComponentTypes& components, WindowMgr& windows) {
     windows.Register<ComeBackRewardWin>(WinName::ComeBackReward);
     windows.Register<PassLevelRewardWin>(WinName::PassLevelReward);
     windows.Register<WinStreakWin>(WinName::WinStreak);
+    components.Add<AchievementCell>("AchievementCell");
+    components.Add<CostumeFigure>("CostumeFigure");
+    components.Add<DressedCell>("DressedCell");
+    components.Add<DressedCharacter>("DressedCharacter");
+    components.Add<HeadCell>("HeadCell");
+    components.Add<PlayerAvatar>("PlayerAvatar");
+    components.Add<SignCellScript>("SignCellScript");
+    components.Add<TodayTaskNode>("TodayTaskNode");
+    components.Add<TodayTaskWeekNode>("TodayTaskWeekNode");
+
+    // Windows
+    windows.Register<AchievementWin>(WinName::Achievement);
+    windows.Register<DressedWin>(WinName::Dressed);
+    windows.Register<SignWin>(WinName::Sign);
+    windows.Register<TodayTaskWin>(WinName::TodayTask);
+    windows.Register<TodayTaskHintWin>(WinName::TodayTaskHint);
+    windows.Register<TodayTaskRefreshWin>(WinName::TodayTaskRefresh);
 }
 
 }  // namespace bellhop

@@ -10,6 +10,7 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/task/TaskConf.h"
 #include "platform/cloud/HttpUtils.h"
 #include "shop/giftbag/UserPayConf.h"
 #include "shop/packs/GiftCodeConf.h"
@@ -81,15 +82,16 @@ CloudSource::Ids GameCloudSource::List(IdList list) const {
             return IdsOf<HotelsConfMgr>(IsReached);
         case IdList::Installations:
             return UpgradableInstallations();
+        case IdList::Tasks:
+            return IdsOf<TaskConfMgr>();
         case IdList::TimedItems:
             return IdsOf<ItemConfMgr>(IsTimed);
         case IdList::GiftCodes:
             return IdsOf<GiftCodeConfMgr>();
         case IdList::GiftBags:
             return OfferNames();
-        default:
-            return {};
     }
+    return {};
 }
 
 std::map<int, int> GameCloudSource::ItemCounts() const {

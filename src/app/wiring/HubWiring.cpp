@@ -17,6 +17,8 @@
 #include "liveops/comeback/ComeBackCompontent.h"
 #include "liveops/winstreak/WinStreakButton.h"
 #include "liveops/winstreak/WinStreakComponent.h"
+#include "liveops/sign/SignComponent.h"
+#include "liveops/task/TaskComponent.h"
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
@@ -38,6 +40,8 @@ void AddRedDotRules(RedPointCompontents& dots) {
         const WinStreakComponent& streak = WinStreakComponent::Instance();
         return streak.OpenStatus() ? std::optional(streak.HasWinStreakReward()) : std::nullopt;
     });
+    dots.SetRule(RedPointEvt::Achievement, [] { return TaskComponent::Instance().AnyStarClaimable(); });
+    dots.SetRule(RedPointEvt::TodayTask, [] { return TaskComponent::Instance().CheckDailyComplateStatus(); });
     dots.SetRule(RedPointEvt::DailyGift, [] { return GlobCompontents::Instance().CheckDailyGiftState(); });
     dots.SetRule(RedPointEvt::HotelProfit, AnyHotelProfitDue);
     dots.SetRule(RedPointEvt::System, [] { return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow); });
@@ -49,6 +53,9 @@ void AddFeatureButtons(FeatureButtons& buttons) {
     buttons.Add<BattlePassButton>(FunctionOpenType::BattlePass);
     buttons.Add<ComeBackButton>(FunctionOpenType::ComeBack);
     buttons.Add<WinStreakButton>(FunctionOpenType::WinStreak);
+    buttons.Add<PopUpButton>(FunctionOpenType::ACHIEVEMENT, WinName::Achievement);
+    buttons.Add<FullScreenButton>(FunctionOpenType::DRESSED, WinName::Dressed);
+    buttons.Add<PopUpButton>(FunctionOpenType::TODAYTASK, WinName::TodayTask);
     buttons.Add<FeatureButton>(FunctionOpenType::UPGRADE);
 }
 
@@ -61,6 +68,8 @@ void AddAutoOpenEntries(AutoOpenEntries& entries) {
     entries.Add(WinName::PassLevelReward,
                 [] { return WindowMgr::Instance().GetWindow<MainWin>(WinName::Main)->HasComplateProgress(); });
     entries.Add(WinName::WinStreak, [] { return WinStreakComponent::Instance().AutoOpenWin(); });
+    entries.Add(WinName::Sign, [] { return SignComponent::Instance().ShowSignWin(); });
+    entries.Add(WinName::TodayTask, [] { return TaskComponent::Instance().AutoOpenDailyTask(); });
     entries.Add(WinName::Upgrade, [] { return GlobCompontents::Instance().CheckUpgradeAutoOpen(); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
+#include "framework/save/PlayerBaseData.h"
 #include "hub/guide/GuideCompontent.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
@@ -9,6 +10,10 @@
 #include "liveops/comeback/ComeBackCompontent.h"
 #include "liveops/passgift/PassLevelRewardCompontent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/head/HeadCompontent.h"
+#include "liveops/sign/SignComponent.h"
+#include "liveops/task/TaskComponent.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
 
@@ -19,14 +24,20 @@ namespace {
 /// avatars, player, levels, win streak, inventory, sign-in, costumes, saving pot, guide, tasks, progress gifts, battle
 /// pass, gift bags, come-back, league, global state, mail.
 void LoadModels() {
+    HeadCompontent& heads = HeadCompontent::Instance();
+    heads.InitData();
+    PlayerBaseData::Instance().InitData(heads.FirstHead(), heads.FirstHeadBox());
+
     LevelCompontents::Instance().InitData();
     WinStreakComponent::Instance().InitData();
 
     ItemComponent::Instance().InitData();
-
+    SignComponent::Instance().InitData();
+    DressedCompontents::Instance().InitData();
     SavingPotComponent::Instance().InitData();
 
     GuideCompontent::Instance().InitData();
+    TaskComponent::Instance().InitData();
 
     PassLevelRewardCompontent::Instance().InitData();
     BattlePassCompontent::Instance().InitData();

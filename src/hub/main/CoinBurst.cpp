@@ -1,5 +1,7 @@
 #include "hub/main/CoinBurst.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
@@ -32,9 +34,14 @@ constexpr SecondsRange kFlight{0.2F, 0.7F};
 }  // namespace
 
 void CoinBurst::Play(Vec2 target) {
+    Play(target, ItemComponent::Instance().GoldIcon(), {});
+}
+
+void CoinBurst::Play(Vec2 target, const std::string& icon, Action landed) {
+    landed_ = std::move(landed);
     SoundMgr::Instance().PlaySound(Sound::CoinBurst);
     for (Node* coin : node().Children()) {
-        UIExp::setSprite(coin->Require<Image>(), ItemComponent::Instance().GoldIcon());
+        UIExp::setSprite(coin->Require<Image>(), icon);
         Throw(*coin, target);
     }
 }
@@ -50,10 +57,18 @@ void CoinBurst::Throw(Node& coin, Vec2 target) {
     Tweens::Move(coin, target, kFlight.Draw())
         .SetDelay(kUntilFlight.Draw())
         .SetEase(Ease::InQuad)
-        .OnComplete({&coin, [&coin] { coin.SetActive(false); }});
+        .OnComplete({this, [this, &coin] { OnCoinLanded(coin); }});
+}
+
+void CoinBurst::OnCoinLanded(Node& coin) {
+    coin.SetActive(false);
+    if (std::ranges::none_of(node().Children(), &Node::Active)) {
+        landed_.CallOnce();
+    }
 }
 
 void CoinBurst::OnDisable() {
+    landed_ = nullptr;
     for (Node* coin : node().Children()) {
         coin->SetActive(false);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Callback.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
@@ -9,10 +12,15 @@ namespace bellhop {
 class CoinBurst : public Component {
 public:
     void Play(Vec2 target);
+    /// The same with any icon; `landed` runs when the last one has arrived.
+    void Play(Vec2 target, const std::string& icon, Action landed);
 
 private:
     void OnDisable() override;
-    static void Throw(Node& coin, Vec2 target);
+    void Throw(Node& coin, Vec2 target);
+    void OnCoinLanded(Node& coin);
+
+    Action landed_;
 };
 
 }  // namespace bellhop

@@ -18,6 +18,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "liveops/dressed/DressedCompontents.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/items/ItemDisplay.h"
 #include "ui/popups/UIUtils.h"
@@ -55,7 +56,7 @@ void SpurLevelWin::OnShow() {
     ItemComponent::Instance().UpdateSpurLevelTickets();
     UpdateTicket();
     tranCurTip_->Require<AutoSizeImage>("pin/imgHead")
-        ->SetSprite(ItemDisplay::Icon(ItemId::DefaultReceptionistCostume));
+        ->SetSprite(ItemDisplay::Icon(DressedCompontents::Instance().WornId(ActorType::Receptionist)));
     ShowLevelButton();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::System);
     UpgradeCompontents::Instance().UpdateMinTimeExpress();

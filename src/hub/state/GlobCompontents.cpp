@@ -11,6 +11,7 @@
 #include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/analytics/GuiYinMgr.h"
 #include "ui/popups/UIUtils.h"
@@ -50,6 +51,7 @@ void GlobCompontents::UpdateContinuityLoginDays() {
     if (!newDay) {
         return;
     }
+    TaskComponent::Instance().TaskComplate(TaskType::LoginDay);
     if (DaysSinceSaved(PlayerPrefsKey::FirstLoginTime) == 1) {
         GuiYinMgr::Instance().CollectData(GuiYinAction::SecondStay);
     }

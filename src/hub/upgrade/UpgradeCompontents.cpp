@@ -13,6 +13,8 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
@@ -60,7 +62,8 @@ bool UpgradeCompontents::CheckeIsUnLock(int id) const {
 
 float UpgradeCompontents::GetWaitTime(int id) const {
     const HotelInstallationConf* row = HotelConfigHepler::Instance().GetHotelInstallationConf(id);
-    return row ? AtLevel(row->ordersWaitTime, GetHotelInstallationLevel(id)) : 0;
+    const float costumeBonus = DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddWaitTime);
+    return row ? AtLevel(row->ordersWaitTime, GetHotelInstallationLevel(id)) + costumeBonus : 0;
 }
 
 UpgradePrice UpgradeCompontents::NextPrice(const HotelInstallationConf& row) const {
@@ -127,7 +130,9 @@ void UpgradeCompontents::OnGoldExChanged(bool exchanged, int cost) {
     CheckOpenExpressWin();
 }
 
-void UpgradeCompontents::OnUpLvSucceed(const HotelInstallationConf& row, [[maybe_unused]] int goldPrice) {
+void UpgradeCompontents::OnUpLvSucceed(const HotelInstallationConf& row, int goldPrice) {
+    TaskComponent::Instance().TaskComplate(TaskType::SpendOnUpgrades, LevelCompontents::Instance().CurChapter(),
+                                           goldPrice);
     const ItemComponent& inventory = ItemComponent::Instance();
     const int seconds = DeliverySeconds(row);
     if (seconds == 0 || inventory.GetItemNum(ItemId::InstantDelivery) > 0) {

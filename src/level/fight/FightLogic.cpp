@@ -11,6 +11,7 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "liveops/winstreak/WinStreakComponent.h"
+#include "liveops/sign/SignComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "ui/window/WinName.h"
@@ -213,6 +214,7 @@ void FightLogic::LeaveFight() {
     inFightScene_ = false;
     disco_.Release();
     WindowMgr::Instance().CloseWin(WinName::Fight);
+    SignComponent::Instance().UpdateSignStatus();
     if (const LevelCompontents& level = LevelCompontents::Instance(); !level.IsSpurLevel()) {
         GiftBagCompontent::Instance().OnLeaveFight();
         // The offer leads on to the hub by itself.

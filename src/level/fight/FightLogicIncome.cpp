@@ -12,6 +12,8 @@
 #include "level/installation/HotelInstallation.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/stop/AttachControl.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/task/TaskComponent.h"
 
 namespace bellhop {
 namespace {
@@ -48,6 +50,9 @@ void FightLogic::CalculateRoomInCome(HotelInstallation& room, Guest& guest, bool
     }
     CalculatePatienceGold(gold, guest);
     SoundMgr::Instance().PlaySound(Sound::RoomIncome);
+    if (!checkIn) {
+        TaskComponent::Instance().TaskComplate(TaskType::CheckOut);
+    }
 }
 
 void FightLogic::CalculateFoodInCome(int food, Guest& guest) {
@@ -68,7 +73,8 @@ void FightLogic::CalculateFoodInCome(int food, Guest& guest) {
 void FightLogic::CalculatePatienceGold(int gold, Guest& guest) {
     LevelCompontents& level = LevelCompontents::Instance();
     guest.GetPatienceGold(gold);
-    const int payment = gold * level.goldRate;
+    const float costumeBonus = DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddOrderGold);
+    const int payment = gold * level.goldRate + static_cast<int>(costumeBonus);
     guest.ShowGold(payment);
     level.AddGolds(payment);
 }

@@ -11,6 +11,8 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
 #include "liveops/winstreak/WinStreakComponent.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
@@ -69,11 +71,17 @@ void FightLogic::PlayVictoryAni() {
 }
 
 void FightLogic::ChangeOutDataOnVictory() {
-    const int gold = LevelCompontents::Instance().ResultGolds();
+    const int earned = LevelCompontents::Instance().ResultGolds();
+    const int gold = earned + DressedCompontents::Instance().ResultGoldBonus(earned);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, gold);
     if (LevelCompontents::Instance().IsSpurLevel()) {
         return;
     }
+    TaskComponent& tasks = TaskComponent::Instance();
+    tasks.OnLevelGold(gold);
+    tasks.TaskComplate(TaskType::WinLevel);
+    tasks.TaskComplate(TaskType::WinLevelInHotel, LevelCompontents::Instance().CurChapter());
+    tasks.UpdateMainTask();
     SavingPotComponent::Instance().StartSavingPot();
     SavingPotComponent::Instance().AddDiamon();
 }
@@ -165,6 +173,7 @@ void FightLogic::ChangeOutDataOnFail() {
         return;
     }
     ++GiftBagCompontent::Instance().levelFailNum;
+    TaskComponent::Instance().TaskComplate(TaskType::LoseLevel);
     ItemComponent::Instance().SubItem(ItemId::Energy, 1);
     WinStreakComponent::Instance().ResetWinStreakCount();
     level.SaveLevelFailNum(1);

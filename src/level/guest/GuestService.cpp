@@ -16,6 +16,7 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "level/stop/AttachControl.h"
+#include "liveops/task/TaskComponent.h"
 
 namespace bellhop {
 namespace {
@@ -95,6 +96,7 @@ void Guest::DoSomeThingBeforeLeave(LeaveReason leavereson) {
         ReactToAnger();
         return;
     }
+    TaskComponent::Instance().TaskComplate(TaskType::ServeNeed, curNeedId);
     SoundMgr::Instance().PlaySound(Sound::GuestServed);
     ShowLike();
     SetItem();

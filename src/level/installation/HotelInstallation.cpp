@@ -13,6 +13,7 @@
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Character.h"
 #include "level/stop/AttachControl.h"
+#include "liveops/dressed/DressedCompontents.h"
 
 namespace bellhop {
 namespace {
@@ -38,11 +39,13 @@ HotelInstallation::HotelInstallation(HotelInstallationModel& model, const HotelI
 }
 
 float HotelInstallation::GetWaitTime() const {
-    return AtLevel(curConf.ordersWaitTime, curLv);
+    return AtLevel(curConf.ordersWaitTime, curLv) +
+           DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddWaitTime);
 }
 
 float HotelInstallation::GetWorkTime() const {
-    const float seconds = BaseWorkTime();
+    const float seconds =
+        BaseWorkTime() - DressedCompontents::Instance().GetDressedAttribute(FightAttribute::DuceMakeTime);
     return (seconds > 0 ? seconds : kShortestWorkTime) * LevelCompontents::Instance().makeSpeedRate * guideAddSpeed;
 }
 

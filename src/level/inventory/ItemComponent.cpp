@@ -12,6 +12,7 @@
 #include "level/config/HotelsConf.h"
 #include "level/inventory/ItemConf.h"
 #include "level/inventory/ItemId.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 
 namespace bellhop {
@@ -91,6 +92,8 @@ void ItemComponent::SubItem(int id, int num) {
         LowerEnergyCap(num);
     } else {
         SetCount(id, std::max(GetItemNum(id) - num, 0));
+        TaskComponent::Instance().TaskComplate(TaskType::UseItem, id, num);
+        TaskComponent::Instance().TaskComplate(TaskType::UseAnyItem, 1, num);
     }
     EvtManager::Instance().DispatchEvent(EvtName::OnItemNumChanged, {id});
 }
@@ -183,6 +186,7 @@ void ItemComponent::AddMoney(int id, int num) {
         SetGold(Gold() + num);
     } else if (id == ItemId::Diamond) {
         SetGot(Got() + num);
+        TaskComponent::Instance().TaskComplate(TaskType::GainCurrency, ItemId::Diamond, num);
     } else if (id == ItemId::Energy) {
         AddEnergy(num);
     }
@@ -195,6 +199,7 @@ void ItemComponent::SubMoney(int id, int num) {
     }
     if (id == ItemId::Gold) {
         SetGold(Gold() - num);
+        TaskComponent::Instance().TaskComplate(TaskType::SpendGold, 1, num);
     } else if (id == ItemId::Diamond) {
         SetGot(Got() - num);
     } else if (id == ItemId::Energy) {

@@ -19,9 +19,6 @@ inline constexpr int UnlimitedEnergy = 1004;
 /// The gold of the hotels on the second map page.
 inline constexpr int Silver = 1101;
 
-inline constexpr int DefaultWaiterCostume = 2001;
-inline constexpr int DefaultReceptionistCostume = 2006;
-
 /// The pieces of the five boosters, in the boosters' order.
 inline constexpr int FirstBoosterPiece = 3101;
 inline constexpr int LastBoosterPiece = 3105;

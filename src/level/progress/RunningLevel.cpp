@@ -5,12 +5,15 @@
 #include "framework/tables/GlobalConfMgr.h"
 #include "level/config/GuestOrderConf.h"
 #include "level/config/LevelConf.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/task/TaskComponent.h"
 
 namespace bellhop {
 
 void RunningLevel::ResetCounters() {
     const LevelConf& conf = Conf();
-    totalFighTime_ = conf.limitTime;
+    totalFighTime_ = conf.limitTime +
+                     static_cast<int>(DressedCompontents::Instance().GetDressedAttribute(FightAttribute::AddGameTime));
     totalGuest_ = static_cast<int>(conf.GuestOrderDatas().size());
     golds_ = likeCount_ = smileCount_ = matchkeyCount_ = 0;
     curGuestIndex_ = curFoodGroupIndex_ = 0;
@@ -100,10 +103,13 @@ void RunningLevel::ChangeTargetNum(TargetTpye target, int num) {
 void RunningLevel::ChangeTargetComplateNum(TargetTpye target) {
     if (target == TargetTpye::MatchKey) {
         ++matchkeyCount_;
+        TaskComponent::Instance().TaskComplate(TaskType::MatchKey);
     } else if (target == TargetTpye::Like) {
         ++likeCount_;
+        TaskComponent::Instance().TaskComplate(TaskType::Like);
     } else if (target == TargetTpye::Smile) {
         ++smileCount_;
+        TaskComponent::Instance().TaskComplate(TaskType::Smile);
     }
     ChangeTargetNum(target, 1);
 }

@@ -10,6 +10,8 @@
 #include "level/scene/LevelMgr.h"
 #include "level/staff/CharacterTip.h"
 #include "level/stop/AttachControl.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/dressed/DressedConf.h"
 #include "ui/widgets/ZClickBox.h"
 
 namespace bellhop {
@@ -30,11 +32,15 @@ void Character::OnResLoaded(Node& obj) {
 }
 
 std::string Character::GetSpinePath() {
-    return curSpinePath;
+    const DressedConf* costume = DressedCompontents::Instance().Worn(actorType);
+    return costume ? costume->skeletonData : curSpinePath;
 }
 
 float Character::GetSpeed() const {
-    return speed * moveSpeedRate_ * guideAddSpeed;
+    const DressedCompontents& costumes = DressedCompontents::Instance();
+    const int worn = costumes.WornId(actorType);
+    const float costumeShare = worn == 0 ? 0 : costumes.GetDressedAttribute(FightAttribute::AddCharacterSpeed, worn);
+    return speed * moveSpeedRate_ * guideAddSpeed + speed * costumeShare;
 }
 
 void Character::ReSetPos() {

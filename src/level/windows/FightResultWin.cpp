@@ -18,6 +18,9 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/windows/LevelConditions.h"
 #include "liveops/winstreak/WinStreakTips.h"
+#include "liveops/dressed/DressedCompontents.h"
+#include "liveops/dressed/DressedConf.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/ads/AdMgr.h"
 #include "ui/widgets/Confetti.h"
@@ -66,7 +69,7 @@ void FightResultWin::OnShow() {
     OfferDouble(false);
     objVideo_->SetActive(wonLevel_ != kFreeDoubleLevel);
     btnNext_->SetActive(false);
-    objDressedAdd_->SetActive(false);
+    ShowCostumeBonus();
     objFanbei_->SetActive(curLevelConf_ && curLevelConf_->IsHard());
     if (Node* streakTip = Child("WinStreakTips"); level.IsSpurLevel()) {
         streakTip->SetActive(false);
@@ -115,9 +118,24 @@ int FightResultWin::BonusGold() const {
     return gold;
 }
 
+void FightResultWin::ShowCostumeBonus() {
+    const DressedCompontents& costumes = DressedCompontents::Instance();
+    addGold_ = costumes.ResultGoldBonus(levelGold_);
+    // The badge appears once the level's own gold has been counted.
+    objDressedAdd_->SetActive(false);
+    for (const ActorType role : {ActorType::Waiter, ActorType::Receptionist}) {
+        const DressedConf* worn = costumes.Worn(role);
+        if (worn && worn->ShowsBonus() && worn->HasAttribute(FightAttribute::AddResultGold)) {
+            UIExp::setSprite(objDressedAdd_->Require<Image>("imgGoldUp"), worn->BonusIcon());
+            return;
+        }
+    }
+}
+
 void FightResultWin::AddGold(int num) {
     if (num > 0) {
         ItemComponent::Instance().AddItemNum(ItemId::Gold, num);
+        TaskComponent::Instance().OnLevelGold(num);
     }
 }
 

@@ -32,6 +32,7 @@ private:
 
     void ChangeGoldNumber(int start, int end);
     void After(float seconds, Action step);
+    void ShowCostumeBonus();
     void OnGoldChanged();
     void OnDoubleChanged();
     void OfferDouble(bool offer);

@@ -3,6 +3,7 @@
 #include "framework/core/GameStartConfigs.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/analytics/GuiYinMgr.h"
 #include "platform/sdk/SDKInterface.h"
@@ -55,6 +56,7 @@ void AdMgr::OnRewardResult(bool ok) {
         UIUtils::ShowPopAlert(Text::AdFailed);
         return;
     }
+    TaskComponent::Instance().TaskComplate(TaskType::WatchVideo);
     DataCollectMgr::Instance().CollectWatchAd(placement, AdStatus::Success);
     GuiYinMgr::Instance().CollectData(GuiYinAction::WatchAd);
 }

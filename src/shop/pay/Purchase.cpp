@@ -16,6 +16,7 @@
 #include "framework/time/TimerMgr.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
+#include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
@@ -62,6 +63,7 @@ void CountPayment(const StoreConf& product, int num, const std::string& orderId)
     if (first) {
         analytics.SetOnceUserProperties({{"first_pay_time", now}});
     }
+    TaskComponent::Instance().TaskComplate(TaskType::Pay, 1, product.price);
     analytics.CollectPayData(product.id, PayReport::Paid, orderId);
     GlobCompontents::Instance().SetConsumRMB(product.price);
     DataUtils::SaveData(PlayerPrefsKey::LASTRECHARGETIME, TimeUtils::GetCurTimeForString());

@@ -1,0 +1,52 @@
+#include <fmt/format.h>
+
+#include "level/inventory/ItemComponent.h"
+#include "liveops/sign/SignComponent.h"
+#include "liveops/sign/SignConf.h"
+#include "tests/support/PlatformTest.h"
+
+namespace bellhop {
+
+namespace {
+
+using SignTest = PlatformTest;
+
+constexpr std::string_view kSignable = "include saves/early\nset chapterprogress_11 11105\nset signtime none";
+
+TEST_F(SignTest, PaysOnceADayAndWalksThreeWeeksWhateverDaysAreMissed) {
+    const struct { int count, day, rowPaid; } cases[] = {{0, 0, 1}, {6, 6, 7}, {7, 7, 8}, {14, 7, 15}, {36, 1, 16}};
+    Play(kSignable);
+    for (const auto& [count, day, rowPaid] : cases) {
+        SCOPED_TRACE(count);
+        Play(fmt::format("set signcount {}\nset signdays {}\nclock +259200\nuntil SignWin", count, day));
+        const SignConf row = *SignConfMgr::Instance().GetModel(rowPaid);
+        const int before = ItemComponent::Instance().AmountHeld(row.itemid[0]);
+        Play(fmt::format("see SignWin/day{}/imgToday 1", SignConf::DayOf(rowPaid)));
+        Play("tap SignWin/btnSign\nuntil DisplayItemWin\nrestart\nuntil MainWin\nwait 2\ngone SignWin 0.1");
+
+        SignComponent::Instance().UpdateSignData();
+        EXPECT_EQ(ItemComponent::Instance().AmountHeld(row.itemid[0]), before + row.num[0]);
+        EXPECT_EQ(SignComponent::Instance().GetSignConfByIndex(day % SignConf::kDays)->id, rowPaid);
+        EXPECT_EQ(Reports("daily_signup").back()["day_num"], count + 1);
+    }
+}
+
+TEST_F(SignTest, OffersItselfUntilSignedAndAgainAfterALevelThatCrossedMidnight) {
+    Play(kSignable);
+    Play(R"(clock +39600
+            tap SignWin/btnClose
+            restart
+            tap SignWin/btnSign
+            hub
+            expect signcount 1
+            start-level 11105 5000
+            clock +3600
+            play-level
+            tap FightResultWin/btnNext
+            until MainWin)");
+    EXPECT_EQ(SignComponent::Instance().CheckSignState(2), SignState::Today);
+}
+
+}  // namespace
+
+}  // namespace bellhop
