@@ -21,7 +21,6 @@
 #include "ui/items/ItemDisplay.h"
 
 namespace bellhop {
-namespace {
 
 namespace {
 
@@ -62,81 +61,80 @@ void CheckComeBack(DataCheck& check) {
     check.Require(conf.totalPassLevelNum == 3, "the challenge's window is drawn for three levels");
     check.RequirePack(conf.comeBackGiftId);
     check.RequirePack(conf.passLevelGiftId);
-    void CheckHeads(DataCheck & check) {
-        check.Table<HeadConfMgr>("head", [&](const HeadConf& row) {
-            check.RequireSprite(row.res);
-            check.RequireText(row.language);
-            const bool needsLevel = row.getpath == GetPath::Level && row.Level() != 0;
-            check.Require(!needsLevel || HotelsConfMgr::Instance().Find(HotelIds::HotelOf(row.Level())),
-                          "its level is in no hotel");
-        });
-    }
+}
 
-    void CheckCostumes(DataCheck & check) {
-        check.Table<DressedConfMgr>("dressed", [&](const DressedConf& row) {
-            check.RequireItem(row.key());
-            check.RequireText(row.style);
-            check.RequireText(row.unlock);
-            check.RequireAsset(row.skeletonData);
-            check.Require(DressedConfMgr::Instance().Find(row.key() + DressedConf::kVariantOffset),
-                          "the experiment has no copy of it");
-            for (const int item : row.priceItems) {
-                check.Require(item == ItemId::Gold || item == ItemId::Diamond, "a price is in gold and diamonds");
-            }
-            check.Require(row.unlockMethod != DressedUnLockPath::GameMoney || !row.priceItems.empty(),
-                          "it has no price");
-            check.Require(
-                row.unlockMethod != DressedUnLockPath::GiftBag || UserPayConfMgr::Instance().Find(row.OfferId()),
-                "no such offer");
-            if (!row.attribute.empty()) {
-                check.RequireSprite(row.BonusIcon());
-                check.RequireText(row.BonusText());
-            }
-        });
-    }
+void CheckHeads(DataCheck& check) {
+    check.Table<HeadConfMgr>("head", [&](const HeadConf& row) {
+        check.RequireSprite(row.res);
+        check.RequireText(row.language);
+        const bool needsLevel = row.getpath == GetPath::Level && row.Level() != 0;
+        check.Require(!needsLevel || HotelsConfMgr::Instance().Find(HotelIds::HotelOf(row.Level())),
+                      "its level is in no hotel");
+    });
+}
 
-    void CheckTasks(DataCheck & check) {
-        check.Table<TaskConfMgr>("task", [&](const TaskConf& row) {
-            check.RequireText(row.des);
-            check.RequireSprite(row.icon);
-            check.Require(row.Counts(row.mathtype, row.param.empty() ? 0 : row.param.front()),
-                          "its kind needs a parameter");
-            check.Require(std::ranges::is_sorted(row.num), "the thresholds must rise");
-            for (const int item : row.reward) {
-                check.RequireItem(item);
-            }
-        });
-        check.File("daily tasks", [&] {
-            const FunctionOpenConf* feature = FunctionOpenCompontents::Instance().GetConf(FunctionOpenType::TODAYTASK);
-            const auto atFirst = [feature](const TaskConf* row) {
-                return feature && row->unlockmission <= feature->limit + 1;
-            };
-            check.Require(
-                std::ranges::count_if(TaskConfMgr::Instance().DailyConfs(), atFirst) > TaskComponent::kDailySlots,
-                "when the feature opens there must be a task for each slot and one to spare");
-            for (int step = 0; step < TaskComponent::kLadderSteps; ++step) {
-                check.Require(TaskComponent::LadderGift(step), "a step of the ladder has no pack");
-            }
-        });
-    }
+void CheckCostumes(DataCheck& check) {
+    check.Table<DressedConfMgr>("dressed", [&](const DressedConf& row) {
+        check.RequireItem(row.key());
+        check.RequireText(row.style);
+        check.RequireText(row.unlock);
+        check.RequireAsset(row.skeletonData);
+        check.Require(DressedConfMgr::Instance().Find(row.key() + DressedConf::kVariantOffset),
+                      "the experiment has no copy of it");
+        for (const int item : row.priceItems) {
+            check.Require(item == ItemId::Gold || item == ItemId::Diamond, "a price is in gold and diamonds");
+        }
+        check.Require(row.unlockMethod != DressedUnLockPath::GameMoney || !row.priceItems.empty(), "it has no price");
+        check.Require(row.unlockMethod != DressedUnLockPath::GiftBag || UserPayConfMgr::Instance().Find(row.OfferId()),
+                      "no such offer");
+        if (!row.attribute.empty()) {
+            check.RequireSprite(row.BonusIcon());
+            check.RequireText(row.BonusText());
+        }
+    });
+}
 
-    void CheckSignIn(DataCheck & check) {
-        int position = 0;
-        check.Table<SignConfMgr>("sign", [&](const SignConf& row) {
-            check.Require(
-                row.type == position / SignConf::kDays + 1 && SignConf::DayOf(row.id) == position % SignConf::kDays + 1,
-                "the rows must go day by day and week by week");
-            ++position;
-            for (const int item : row.itemid) {
-                check.RequireItem(item);
-            }
-            if (row.quality != 0 && !row.itemid.empty()) {
-                check.RequireSprite(fmt::format("{}-{}", ItemDisplay::Icon(row.itemid.front()), row.quality));
-            }
-        });
-        check.File("sign-in weeks",
-                   [&] { check.Require(position == SignConf::kWeeks * SignConf::kDays, "there must be three weeks"); });
-    }
+void CheckTasks(DataCheck& check) {
+    check.Table<TaskConfMgr>("task", [&](const TaskConf& row) {
+        check.RequireText(row.des);
+        check.RequireSprite(row.icon);
+        check.Require(row.Counts(row.mathtype, row.param.empty() ? 0 : row.param.front()),
+                      "its kind needs a parameter");
+        check.Require(std::ranges::is_sorted(row.num), "the thresholds must rise");
+        for (const int item : row.reward) {
+            check.RequireItem(item);
+        }
+    });
+    check.File("daily tasks", [&] {
+        const FunctionOpenConf* feature = FunctionOpenCompontents::Instance().GetConf(FunctionOpenType::TODAYTASK);
+        const auto atFirst = [feature](const TaskConf* row) {
+            return feature && row->unlockmission <= feature->limit + 1;
+        };
+        check.Require(std::ranges::count_if(TaskConfMgr::Instance().DailyConfs(), atFirst) > TaskComponent::kDailySlots,
+                      "when the feature opens there must be a task for each slot and one to spare");
+        for (int step = 0; step < TaskComponent::kLadderSteps; ++step) {
+            check.Require(TaskComponent::LadderGift(step), "a step of the ladder has no pack");
+        }
+    });
+}
+
+void CheckSignIn(DataCheck& check) {
+    int position = 0;
+    check.Table<SignConfMgr>("sign", [&](const SignConf& row) {
+        check.Require(
+            row.type == position / SignConf::kDays + 1 && SignConf::DayOf(row.id) == position % SignConf::kDays + 1,
+            "the rows must go day by day and week by week");
+        ++position;
+        for (const int item : row.itemid) {
+            check.RequireItem(item);
+        }
+        if (row.quality != 0 && !row.itemid.empty()) {
+            check.RequireSprite(fmt::format("{}-{}", ItemDisplay::Icon(row.itemid.front()), row.quality));
+        }
+    });
+    check.File("sign-in weeks",
+               [&] { check.Require(position == SignConf::kWeeks * SignConf::kDays, "there must be three weeks"); });
+}
 
 }  // namespace
 
