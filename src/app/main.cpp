@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/DesktopLoop.h"
 #include "engine/platform/Display.h"
+#include "engine/scene/Canvas.h"
 
 int main(int argc, char** argv) try {
     using namespace bellhop;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) try {
 
     Game game(options);
     // The first frame's pictures are decoded while the window opens.
+    SpriteLibrary::Get().FitDisplay(static_cast<float>(window.height) / kScreenSize.y);
     SpriteLibrary::Get().Preload("Atlases/Boot.atlas");
     SpriteLibrary::Get().KeepDecoded("Atlases/Common.atlas");
     Display display(window);

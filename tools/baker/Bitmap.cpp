@@ -91,7 +91,6 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     image.width = width_;
     image.height = height_;
     image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&image, file.c_str(), 0, texels_.data(), 0, nullptr)) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), image.message));
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <vector>
 
 #include "engine/gfx/Texture.h"
 
@@ -13,8 +14,14 @@ public:
     AtlasPage(std::filesystem::path file, int width, int height);
 
     const Bitmap& Pixels() override;
+    std::span<const Bitmap> Reductions() override;
+    int Edition() const override { return edition_; }
     bool Preload() override;
-    bool IsDecoded() const { return !pixels_.Empty(); }
+    void Release() override;
+    bool IsDecoded() const { return !sizes_.empty(); }
+
+    /// Keeps only this share of the file's width and height, for a display that could not show more.
+    void SetDetail(float detail);
 
     /// Counts a drawn frame, and frees the decoded pixels when nothing has asked for them in a while.
     void DropIdlePixels();
@@ -24,8 +31,11 @@ public:
 
 private:
     std::filesystem::path file_;
-    std::future<Bitmap> decoding_;
-    Bitmap pixels_;
+    float detail_ = 1;
+    int edition_ = 0;
+    /// The picture and then its reductions.
+    std::vector<Bitmap> sizes_;
+    std::future<std::vector<Bitmap>> decoding_;
     bool kept_ = false;
     int idleFrames_ = 0;
 };

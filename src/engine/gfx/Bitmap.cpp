@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,6 +26,36 @@ Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s) {
                                               : (p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a) / alpha);
     };
     return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
+
+/// The two neighbouring pixels that a sample lies between, and how much of 256 the second one gets.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    std::uint32_t share = 0;
+};
+
+std::vector<Tap> TapsAlong(float from, float to, int pixels, int samples) {
+    std::vector<Tap> taps;
+    for (int i = 0; i < samples; ++i) {
+        const float fraction = Lerp(from, to, (static_cast<float>(i) + 0.5F) / static_cast<float>(samples));
+        const float at = std::clamp(fraction * static_cast<float>(pixels) - 0.5F, 0.0F, static_cast<float>(pixels - 1));
+        const int first = static_cast<int>(at);
+        taps.push_back({first, std::min(first + 1, pixels - 1),
+                        static_cast<std::uint32_t>(std::lround((at - static_cast<float>(first)) * 256))});
+    }
+    return taps;
+}
+
+/// Mixes two channels at a time, each in its own half of a word.
+Pixel Mix(Pixel p, Pixel q, std::uint32_t share) {
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    const auto lanes = [share](std::uint32_t a, std::uint32_t b) {
+        return ((a & kLanes) * (256 - share) + (b & kLanes) * share + 0x00800080) >> 8 & kLanes;
+    };
+    const auto a = std::bit_cast<std::uint32_t>(p);
+    const auto b = std::bit_cast<std::uint32_t>(q);
+    return std::bit_cast<Pixel>(lanes(a, b) | lanes(a >> 8, b >> 8) << 8);
 }
 
 }  // namespace
@@ -94,6 +125,20 @@ PixelRect Bitmap::InkBounds() const {
         }
     }
     return ink;
+}
+
+Bitmap Bitmap::Resampled(const Rect& region, int width, int height) const {
+    Bitmap result(width, height);
+    const std::vector<Tap> columns = TapsAlong(region.min.x, region.max.x, width_, width);
+    Pixel* out = result.pixels_.data();
+    for (const Tap& row : TapsAlong(region.min.y, region.max.y, height_, height)) {
+        const Pixel* upper = &At(0, row.first);
+        const Pixel* lower = &At(0, row.second);
+        for (const auto& [left, right, share] : columns) {
+            *out++ = Mix(Mix(upper[left], upper[right], share), Mix(lower[left], lower[right], share), row.share);
+        }
+    }
+    return result;
 }
 
 Bitmap Bitmap::Halved() const {

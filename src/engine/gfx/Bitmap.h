@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 
 namespace bellhop {
 
@@ -63,6 +64,10 @@ public:
 
     /// The smallest region that holds everything that is not clear.
     PixelRect InkBounds() const;
+
+    /// A region of this picture, in fractions of its size from the top-left corner, redrawn at another size. It is
+    /// smooth down to half the region's size.
+    Bitmap Resampled(const Rect& region, int width, int height) const;
 
     /// The picture at half the width and height.
     Bitmap Halved() const;

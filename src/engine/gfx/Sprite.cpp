@@ -28,13 +28,23 @@ public:
     bool Preload() override { return !pixels_.Empty() || page_.Preload(); }
 
 private:
+    /// A region of the page at its full size, whatever detail the page is kept in.
+    Bitmap Cut(const PixelRect& region) const {
+        const auto fraction = [this](int x, int y) {
+            return Vec2{static_cast<float>(x) / static_cast<float>(page_.Width()),
+                        static_cast<float>(y) / static_cast<float>(page_.Height())};
+        };
+        const Rect part{fraction(region.x, region.y), fraction(region.x + region.width, region.y + region.height)};
+        return page_.Pixels().Resampled(part, region.width, region.height);
+    }
+
     Bitmap Redraw() const {
         if (effect_ == SpriteEffect::Outline) {
             // Cut out first: the rim is wider than the gap to the page's next sprite.
-            const Bitmap alone = page_.Pixels().Cropped(texels_);
+            const Bitmap alone = Cut(texels_);
             return alone.Cropped(alone.Bounds().Grown(rim_ + kVariantPadding)).Silhouette(static_cast<float>(rim_));
         }
-        Bitmap picture = page_.Pixels().Cropped(texels_.Grown(kVariantPadding));
+        Bitmap picture = Cut(texels_.Grown(kVariantPadding));
         if (effect_ == SpriteEffect::Solid) {
             return picture.Silhouette(0);
         }

@@ -52,6 +52,9 @@ const Atlas* SpriteLibrary::FindAtlas(std::string_view atlasAddress) {
     if (!std::exchange(entry.tried, true)) {
         try {
             entry.atlas = std::make_unique<Atlas>(folder_ / atlasAddress);
+            for (const auto& page : entry.atlas->Pages()) {
+                page->SetDetail(detail_);
+            }
         } catch (const ContentError& error) {
             Log::Error(error.what());
         }
@@ -95,13 +98,22 @@ void SpriteLibrary::KeepDecoded(std::string_view atlasAddress) {
     }
 }
 
+void SpriteLibrary::FitDisplay(float pixelsPerPoint) {
+    constexpr float kSmallWindowDetail = 0.75F;
+    const float detail = pixelsPerPoint <= kSmallWindowDetail ? kSmallWindowDetail : 1;
+    if (detail != std::exchange(detail_, detail)) {
+        ForEachPage([detail](AtlasPage& page) { page.SetDetail(detail); });
+    }
+}
+
 void SpriteLibrary::DropIdlePixels() {
+    ForEachPage(&AtlasPage::DropIdlePixels);
+}
+
+void SpriteLibrary::ForEachPage(const std::function<void(AtlasPage&)>& action) const {
     for (const auto& [address, entry] : atlases_) {
-        if (!entry.atlas) {
-            continue;
-        }
-        for (const auto& page : entry.atlas->Pages()) {
-            page->DropIdlePixels();
+        for (std::size_t i = 0; entry.atlas && i < entry.atlas->Pages().size(); ++i) {
+            action(*entry.atlas->Pages()[i]);
         }
     }
 }

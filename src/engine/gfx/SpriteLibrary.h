@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ public:
     /// their grey and outlined variants are ever waited for.
     void KeepDecoded(std::string_view atlasAddress);
 
+    /// Keeps no more detail in memory than a display with that many pixels to a screen point can show.
+    void FitDisplay(float pixelsPerPoint);
+
     /// Called once a drawn frame: frees decoded pages that the display has no more use for.
     void DropIdlePixels();
 
@@ -51,7 +55,10 @@ private:
 
     void ReadIndex(const std::filesystem::path& file);
 
+    void ForEachPage(const std::function<void(AtlasPage&)>& action) const;
+
     std::filesystem::path folder_;
+    float detail_ = 1;
     std::map<std::string, Entry, std::less<>> atlases_;
     std::map<std::string, std::string_view, std::less<>> atlasOfSprite_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 
 #include "engine/core/Tracked.h"
@@ -15,14 +16,20 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    /// The pixels, made or loaded on demand.
+    /// The pixels, made or loaded on demand. There may be fewer of them than Width and Height say.
     virtual const Bitmap& Pixels() = 0;
+
+    /// The pixels at half, a quarter ... of their size, for drawing small; valid as long as Pixels is.
+    virtual std::span<const Bitmap> Reductions() { return {}; }
+
+    /// Lets go of pixels that can be loaded again.
+    virtual void Release() {}
+
+    /// Changes when Pixels would give a new picture as a whole.
+    virtual int Edition() const { return 0; }
 
     /// Starts any slow work that Pixels needs in the background, and answers whether Pixels would return at once.
     virtual bool Preload() { return true; }
-
-    /// A texture that is painted on after it was first shown gets no reduced copies for drawing it small.
-    virtual bool IsMutable() const { return false; }
 
     /// The region that was painted on since the last call.
     PixelRect TakeChanges() { return std::exchange(changes_, {}); }

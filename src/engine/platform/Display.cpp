@@ -38,6 +38,16 @@ SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+/// In square screen points; what overlaps counts twice.
+float AreaOf(const Batch& batch) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) { return batch.vertices[static_cast<std::size_t>(batch.indices[i + n])].position; };
+        area += std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
+    }
+    return area;
+}
+
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
@@ -133,7 +143,9 @@ float Display::PixelsPerPoint() const {
 }
 
 void Display::Present(const Painter& painter) {
-    Render(painter, !std::exchange(presented_, true));
+    if (!Render(painter, !std::exchange(presented_, true))) {
+        return;
+    }
     if (offscreen_) {
         // Nothing else would wait for the driver to finish the frame.
         Pixel pixel;
@@ -157,11 +169,17 @@ Bitmap Display::Capture(const Painter& painter) {
     return picture;
 }
 
-void Display::Render(const Painter& painter, bool waitForPages) {
+bool Display::Render(const Painter& painter, bool waitForPages) {
     // Uploading first, because an upload waits for whatever has been drawn with that texture.
     std::vector<SDL_Texture*> textures;
+    float missingArea = 0;
     for (const Batch& batch : painter.Batches()) {
         textures.push_back(batch.texture ? textures_->Prepare(*batch.texture, waitForPages) : nullptr);
+        missingArea += batch.texture && !textures.back() && !waitForPages ? AreaOf(batch) : 0;
+    }
+    textures_->EndFrame();
+    if (missingArea > kScreenRect.Width() * kScreenRect.Height() / 2) {
+        return false;
     }
 
     const Letterbox letterbox = PixelLetterbox();
@@ -171,7 +189,7 @@ void Display::Render(const Painter& painter, bool waitForPages) {
             DrawBatch(batch, textures[i], letterbox);
         }
     }
-    textures_->EndFrame();
+    return true;
 }
 
 void Display::DrawBatch(const Batch& batch, SDL_Texture* texture, const Letterbox& letterbox) {

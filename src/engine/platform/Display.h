@@ -52,7 +52,7 @@ public:
     /// What a frame must be painted for.
     float PixelsPerPoint() const;
 
-    /// Shows a painted frame. After the first, it leaves out what needs a page that is still being decoded.
+    /// Shows a painted frame, or leaves the previous one there for a moment when a new scene's art is not ready. After the first, it leaves out what needs a page that is still being decoded.
     void Present(const Painter& painter);
 
     /// The whole of a painted frame as a picture, without the bars.
@@ -78,7 +78,8 @@ private:
     };
 
     void Open(const Options& options, bool accelerated);
-    void Render(const Painter& painter, bool waitForPages);
+    /// Draws nothing, and answers false, while the pages of most of the picture are still on their way.
+    bool Render(const Painter& painter, bool waitForPages);
     void DrawBatch(const Batch& batch, SDL_Texture* texture, const Letterbox& letterbox);
     void Clear(const Letterbox& letterbox, Pixel background);
     Letterbox PixelLetterbox() const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/Tracked.h"
@@ -30,13 +31,14 @@ private:
     struct Copy {
         std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> native{nullptr, nullptr};
         LifeToken source;
-        std::int64_t bytes = 0;
+        int edition = 0;
+        std::int64_t texels = 0;
         std::int64_t lastFrame = 0;
     };
 
     Copy Upload(Texture& texture);
     SDL_Texture* Create(int width, int height);
-    SDL_Texture* CreateWithMipmaps(const Bitmap& pixels);
+    SDL_Texture* CreateWithMipmaps(const Bitmap& pixels, std::span<const Bitmap> reductions);
 
     SDL_Renderer& renderer_;
     bool openGl_ = false;

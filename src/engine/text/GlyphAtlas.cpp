@@ -22,7 +22,6 @@ public:
     Page() : Texture(kGlyphPageSize, kGlyphPageSize), pixels_(kGlyphPageSize, kGlyphPageSize, kClearWhite) {}
 
     const Bitmap& Pixels() override { return pixels_; }
-    bool IsMutable() const override { return true; }
 
     /// Where the picture went; nothing when there is no room.
     std::optional<PixelRect> Add(const Bitmap& picture) {

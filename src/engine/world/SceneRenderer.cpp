@@ -30,8 +30,9 @@ bool IsShown(const Node& node) {
 }
 
 /// Between two frames no batch refers to a texture, so this is when the caches may let go.
-void TrimCaches() {
+void TrimCaches(float pixelsPerPoint) {
     if (SpriteLibrary::Running()) {
+        SpriteLibrary::Get().FitDisplay(pixelsPerPoint);
         SpriteLibrary::Get().DropIdlePixels();
     }
     if (Fonts::Running()) {
@@ -43,7 +44,7 @@ void TrimCaches() {
 
 void SceneRenderer::Draw(Painter& painter, float pixelsPerPoint) {
     painter.Begin(pixelsPerPoint);
-    TrimCaches();
+    TrimCaches(pixelsPerPoint);
 
     const Camera* camera = Camera::Main();
     painter.background = camera ? camera->background : Color::Hex(0x000000);
