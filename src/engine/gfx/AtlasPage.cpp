@@ -31,7 +31,9 @@ std::vector<Bitmap> DecodePage(const std::filesystem::path& file, int width, int
         throw std::runtime_error(file.string() + " does not have the size that its atlas gives");
     }
     if (detail < 1) {
-        const auto scaled = [detail](int length) { return static_cast<int>(std::ceil(detail * static_cast<float>(length))); };
+        const auto scaled = [detail](int length) {
+            return static_cast<int>(std::ceil(detail * static_cast<float>(length)));
+        };
         picture = picture.Resampled({{0, 0}, {1, 1}}, scaled(width), scaled(height));
     }
     std::vector<Bitmap> sizes;

@@ -52,7 +52,8 @@ public:
     /// What a frame must be painted for.
     float PixelsPerPoint() const;
 
-    /// Shows a painted frame, or leaves the previous one there for a moment when a new scene's art is not ready. After the first, it leaves out what needs a page that is still being decoded.
+    /// Shows a painted frame, or leaves the previous one there for a moment when a new scene's art is not ready. After
+    /// the first, it leaves out what needs a page that is still being decoded.
     void Present(const Painter& painter);
 
     /// The whole of a painted frame as a picture, without the bars.

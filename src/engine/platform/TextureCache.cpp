@@ -78,14 +78,19 @@ void TextureCache::EndFrame() {
 
 TextureCache::Copy TextureCache::Upload(Texture& texture) {
     const Bitmap& pixels = texture.Pixels();
-    SDL_Texture* native = openGl_ && !texture.Reductions().empty() ? CreateWithMipmaps(pixels, texture.Reductions()) : nullptr;
+    SDL_Texture* native =
+        openGl_ && !texture.Reductions().empty() ? CreateWithMipmaps(pixels, texture.Reductions()) : nullptr;
     if (!native) {
         native = Create(pixels.Width(), pixels.Height());
         if (SDL_UpdateTexture(native, nullptr, &pixels.At(0, 0), pixels.Pitch()) != 0) {
             Log::Error(fmt::format("cannot make a {}x{} texture: {}", pixels.Width(), pixels.Height(), SDL_GetError()));
         }
     }
-    return {{native, SDL_DestroyTexture}, texture.Life(), texture.Edition(), std::int64_t{texture.Width()} * texture.Height(), frame_};
+    return {{native, SDL_DestroyTexture},
+            texture.Life(),
+            texture.Edition(),
+            std::int64_t{texture.Width()} * texture.Height(),
+            frame_};
 }
 
 SDL_Texture* TextureCache::Create(int width, int height) {
