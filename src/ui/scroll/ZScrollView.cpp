@@ -162,6 +162,7 @@ float ZScrollView::LineOffset(int index) const {
 }
 
 void ZScrollView::UpdateContentPosition(int index) {
+    glide_.reset();
     scrollRect_->SetOffset(std::min(LineOffset(index), scrollRect_->MaxOffset()));
     lastOffset_ = scrollRect_->Offset();
     if (!Initing()) {

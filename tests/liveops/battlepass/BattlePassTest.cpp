@@ -1,5 +1,6 @@
 #include "level/inventory/ItemId.h"
 #include "liveops/battlepass/BattlePassCompontent.h"
+#include "shop/store/GoldTrack.h"
 #include "tests/support/EventTest.h"
 
 namespace bellhop {
@@ -118,6 +119,28 @@ TEST_F(BattlePassTest, ADamagedSaveIsRepairedAndItsSeasonStillEnds) {
     Play("set battlepassid 77\nset battlepasslv -4");
     OpenPass();
     Play("expect battlepassid 1\nexpect battlepasslv 0");
+}
+
+TEST_F(BattlePassTest, TheGoldTrackIsOfferedAtLoginAndInTheStoreUntilItIsBought) {
+    Play("include saves/season");
+    Reach("BattlePassGoldWin");
+    Play("hub\ntap MainWin/diamond/btnAdd\ntap StoreWin/StoreCell#0/btnBuy\nuntil BattlePassGoldWin");
+    Play("host pay cancel\ntap BattlePassGoldWin/btnBuy\nwait 2\nexpect battlepasshasbuy 0\nhost pay ok");
+    TapForReward("BattlePassGoldWin/btnBuy");
+    Play("hub\nexpect battlepasshasbuy 1");
+    EXPECT_FALSE(GoldTrack::Instance().OnSale());
+}
+
+TEST_F(BattlePassTest, TheListsButtonsLeadToPlacesOutOfView) {
+    Play("include saves/season");
+    OpenPass();
+    Play(R"(tap BattlePassWin/btnRightItem
+            see Cell#16
+            tap BattlePassWin/btnLeft
+            see Cell#8
+            tap BattlePassWin/btnChest
+            tap end/btnBuy
+            until BattlePassGoldWin)");
 }
 
 TEST_F(BattlePassTest, ReviewModeDoesNotOfferTheGoldTrack) {
