@@ -95,9 +95,17 @@ TEST_F(DressedTest, WornCostumesChangeTheNumbersOfARealLevel) {
     Play("play-level");
     const int earned = LevelCompontents::Instance().ResultGolds();
     ASSERT_GT(earned, 10);
-    driver.Until([before] { return ItemComponent::Instance().Gold() != before; }, "the level's gold");
+    EXPECT_EQ(ItemComponent::Instance().Gold() - before, earned + earned / 10);
     Play("see FightResultWin/GoldUp");
-    EXPECT_GE(ItemComponent::Instance().Gold() - before, earned + earned / 10);
+}
+
+TEST_F(DressedTest, TheGownAddsToEachPaymentInTheCityButNotAtTheInn) {
+    const auto takings = [this](int level, int costume) {
+        Play(fmt::format("set receptionistdressed {}\nstart-level {} 0\nplay-level", costume, level));
+        return LevelCompontents::Instance().ResultGolds();
+    };
+    EXPECT_EQ(takings(11102, 2008), takings(11102, 2006));
+    EXPECT_GT(takings(12101, 2008), takings(12101, 2006));
 }
 
 class DressedCompontentsTest : public LevelModelTest {
