@@ -110,7 +110,9 @@ void MainWin::ShowLevelButton() {
     Node& icon = *Child("down/btnLevelInfo/ZImage");
     UIExp::setSprite(icon.Require<Image>(), level && level->IsHard() ? "btn_play2" : "btn_play", true);
     UIExp::setText(icon.Require<Label>("txtCurrentLevel"), progress.TempLevel());
-    icon.At("ImgNexHotel").SetActive(progress.CurLevel() == hotels.CurHotel().requirement);
+    const HotelsConf& hotel = hotels.CurHotel();
+    const bool opensAHotel = progress.CurLevel() == hotel.requirement && hotels.HasHotel(hotel.id + 1);
+    icon.At("ImgNexHotel").SetActive(opensAHotel);
 }
 
 void MainWin::ShowWinStreak() {

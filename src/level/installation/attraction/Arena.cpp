@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "framework/audio/SoundMgr.h"
 #include "framework/presentation/SpineAniHandle.h"
 #include "level/installation/HotelInstallationModel.h"
 
@@ -72,6 +73,7 @@ void Arena::OnGuestShowNeed(bool /*first*/) {
 void Arena::OnSing() {
     PlayThenLoop(*qunZong_, "someToAll", kFullCrowd);
     PlayThenLoop(*light_, kSpotlightOn, kShowLights[Random::Index(kShowLights)]);
+    SoundMgr::Instance().PlaySound(thingModel->workSoundId);
 }
 
 void Arena::OnSingerAngry() {
