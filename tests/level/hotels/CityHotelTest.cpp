@@ -1,26 +1,17 @@
 #include <algorithm>
-#include <functional>
 
 #include "level/entity/EntityMgr.h"
 #include "level/guest/Guest.h"
-#include "level/installation/HotelInstallation.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
 #include "playtest/bot/Errands.h"
-#include "playtest/bot/LevelBot.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ShippedHotelTest.h"
 
 namespace bellhop {
 namespace {
 
-class CityHotelTest : public GameTest {
+class CityHotelTest : public ShippedHotelTest {
 protected:
-    static constexpr double kLevelSeconds = 130;
-
-    static bool Works(std::string_view installation) {
-        return EntityMgr::Instance().GetInstallByName(installation)->working;
-    }
-
     /// Somebody has stepped off the kerb, and is not seated yet.
     static bool TaxiLoads() {
         constexpr int kFirstSeatStand = 42;
@@ -30,20 +21,6 @@ protected:
     }
 
     static bool StreetIsEmpty() { return EntityMgr::Instance().Guests().empty() && FindNodes("zuowei1").empty(); }
-
-    void PlayUntil(const std::function<bool()>& moment) {
-        LevelBot bot(driver);
-        for (double left = kLevelSeconds; !moment(); left -= kStep) {
-            ASSERT_GT(left, 0) << "the moment never came";
-            bot.PlayFor(kStep);
-        }
-    }
-
-    void RunOutOfTime() {
-        LevelCompontents& level = LevelCompontents::Instance();
-        level.ChangeFightTime(-level.fightTime.Value());
-        Play("tap ReLiveWin/btnCloseRelive\ntap FailWin/btnCloseRePlay\nhub");
-    }
 
     void ExpectAFreshStartAndAWin() {
         Play("start-level");
@@ -55,9 +32,6 @@ protected:
         Play("hub");
         driver.Until(StreetIsEmpty, "the last taxi to leave");
     }
-
-private:
-    static constexpr double kStep = 0.05;
 };
 
 TEST_F(CityHotelTest, LevelsThatEndInMidWorkLeaveNothingBehind) {
