@@ -21,8 +21,9 @@ namespace {
 /// Seconds for which a group may be stalled before it lets touches through to a pop-up that it did not expect.
 constexpr float kStandAsideAfter = 1.5F;
 /// Seconds for which a group waits for a target to appear, and for a step's show condition.
-constexpr float kTargetPatience = 5;
+constexpr float kTargetPatience = 3;
 constexpr float kConditionPatience = 25;
+constexpr int kMostVainTaps = 4;
 
 }  // namespace
 
@@ -49,7 +50,7 @@ bool GuideGroupModel::Attach(GuideCondition condition, std::string_view param) {
     if (delayTimer_.Active() || doEvt_) {
         return false;
     }
-    if (curStep_ && curStep_->hideC.CheckCondition(condition, param)) {
+    if (curStep_ && curStep_->IsHiddenBy(condition, param)) {
         HideStep();
         return true;
     }
@@ -65,6 +66,7 @@ void GuideGroupModel::ShowStep(const GuideStepModel& step) {
     curStep_ = &step;
     nextStep_ = nullptr;
     stalledSeconds_ = 0;
+    vainTaps_ = 0;
     if (step.delayShow > 0) {
         delayTimer_ =
             TimerMgr::Instance().AddTimer(step.delayShow, {this, &GuideGroupModel::Present}, /*byScale=*/false);
@@ -83,8 +85,8 @@ void GuideGroupModel::Present() {
     } else if (step.HidesOn(GuideCondition::OnShowedTime)) {
         delayTimer_ = TimerMgr::Instance().AddTimer(ParseNumber<float>(step.hideC.param).value_or(0),
                                                     {this, &GuideGroupModel::HideStep}, /*byScale=*/false);
-    } else if (step.HidesOn(GuideCondition::None) || step.HidesOn(GuideCondition::OnClickAttach)) {
-        hole_->SetClickHoleBack({this, &GuideGroupModel::OnClickHole});
+    } else {
+        hole_->SetClickHoleBack({this, [this, &step](Vec2 position) { OnClickHole(step, position); }});
     }
     DoEvt(step.showEvt);
 }
@@ -93,11 +95,18 @@ void GuideGroupModel::OnClickScreen() {
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnClickScreen);
 }
 
-void GuideGroupModel::OnClickHole(Vec2 position) {
-    if (curStep_ && curStep_->HidesOn(GuideCondition::None)) {
+void GuideGroupModel::OnClickHole(const GuideStepModel& step, Vec2 position) {
+    // The tap has been passed on already, and may have ended the step.
+    if (curStep_ != &step) {
+        return;
+    }
+    if (step.HidesOn(GuideCondition::None)) {
         HideStep();
-    } else if (curStep_) {
+    } else if (step.HidesOn(GuideCondition::OnClickAttach)) {
         LevelMgr::Instance().CheckClickWhenGuide(position);
+    }
+    if (curStep_ == &step && ++vainTaps_ >= kMostVainTaps) {
+        GiveUp();
     }
 }
 

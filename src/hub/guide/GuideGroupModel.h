@@ -35,7 +35,7 @@ private:
     void Present();
     void HideStep();
     void OnClickScreen();
-    void OnClickHole(Vec2 position);
+    void OnClickHole(const GuideStepModel& step, Vec2 position);
     void DoEvt(std::span<const GuideEventData> events);
     const GuideStepModel* EnabledAfter(const GuideStepModel& step) const;
     void End();
@@ -53,6 +53,8 @@ private:
     TimerData delayTimer_;
     bool doEvt_ = false;
     float stalledSeconds_ = 0;
+    /// Taps in the hole after which the step on the screen was still there.
+    int vainTaps_ = 0;
 };
 
 }  // namespace bellhop

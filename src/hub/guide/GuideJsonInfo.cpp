@@ -19,7 +19,7 @@ bool ReadCondition(const JsonFields::Json& entry, const std::string& field, Guid
         return true;
     }
     data.param = JsonFields::Text(*object, "param").value_or("");
-    return ParseValue(JsonFields::Text(*object, "condition").value_or(""), data.condition);
+    return ParseValue(JsonFields::Text(*object, "condition").value_or("None"), data.condition);
 }
 
 }  // namespace

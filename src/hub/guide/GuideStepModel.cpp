@@ -10,7 +10,6 @@ GuideStepModel::GuideStepModel(const Element& fields) : id(fields.Require("id"))
     fields.Read("show", showC);
     fields.Read("orShow", orShowC);
     fields.Read("delay", delayShow);
-    fields.Read("hide", hideC);
     fields.Read("onShow", showEvt);
     fields.Read("onHide", hideEvt);
     fields.Read("saveGroup", saveGroup);
@@ -23,6 +22,9 @@ GuideStepModel::GuideStepModel(const Element& fields) : id(fields.Require("id"))
         speaker = "portrait_" + who;
     }
     target.Read(fields);
+    if (!fields.Read("hide", hideC) && target.InScene()) {
+        hideC.condition = GuideCondition::OnClickAttach;
+    }
     fields.Read("hole", holeType,
                 {{"Circel", HoleType::Circel}, {"DoubleCircel", HoleType::DoubleCircel}, {"Rect", HoleType::Rect}});
 
@@ -32,6 +34,12 @@ GuideStepModel::GuideStepModel(const Element& fields) : id(fields.Require("id"))
     if ((HidesOn(GuideCondition::None) || HidesOn(GuideCondition::OnClickAttach)) && !target.IsSet()) {
         fields.Fail("waits for a tap in its hole but has no target");
     }
+}
+
+bool GuideStepModel::IsHiddenBy(GuideCondition condition, std::string_view param) const {
+    // Only the stop in the hole can be tapped, so the data need not repeat its kind.
+    const bool anyStop = HidesOn(GuideCondition::OnClickAttach) && hideC.param.empty();
+    return hideC.CheckCondition(condition, anyStop ? "" : param);
 }
 
 }  // namespace bellhop

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -20,6 +21,7 @@ struct GuideStepModel {
     explicit GuideStepModel(const Element& fields);
 
     bool HidesOn(GuideCondition condition) const { return hideC.condition == condition; }
+    bool IsHiddenBy(GuideCondition condition, std::string_view param) const;
 
     /// The step goes on only when the player taps in its hole.
     bool WaitsForHole() const {

@@ -4,6 +4,9 @@
 
 #include "engine/data/Element.h"
 #include "hub/scene/SceneControl.h"
+#include "level/entity/EntityMgr.h"
+#include "level/fight/FightLogic.h"
+#include "level/guest/Guest.h"
 #include "level/scene/LevelMgr.h"
 #include "level/stop/AttachControl.h"
 #include "ui/window/WindowMgr.h"
@@ -20,17 +23,30 @@ bool IsCovered(const WindowBase* window) {
     });
 }
 
-std::optional<Rect> LocateStop(std::string_view name) {
-    const SceneControl* hotel = LevelMgr::Instance().sceneCtl;
-    if (!hotel || IsCovered(nullptr)) {
-        return std::nullopt;
-    }
-    for (const auto& stop : hotel->attachCtls) {
-        if (stop->name == name) {
-            return Rect{WindowMgr::WorldToUIPoints(stop->tapRect.min), WindowMgr::WorldToUIPoints(stop->tapRect.max)};
+const AttachControl* StopNamed(std::string_view name) {
+    const auto& stops = LevelMgr::Instance().sceneCtl->attachCtls;
+    const auto stop = std::ranges::find_if(stops, [name](const auto& other) { return other->name == name; });
+    return stop == stops.end() ? nullptr : stop->get();
+}
+
+const AttachControl* StopOfGuestAskingFor(int need) {
+    for (const auto& guest : EntityMgr::Instance().Guests()) {
+        if (guest->HasNeed() && guest->curNeedId == need) {
+            return guest->targetAttach;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<Rect> LocateStop(const GuideTarget& target) {
+    if (!FightLogic::Instance().Fighting() || IsCovered(nullptr)) {
+        return std::nullopt;
+    }
+    const AttachControl* stop = target.need != 0 ? StopOfGuestAskingFor(target.need) : StopNamed(target.stop);
+    if (!stop) {
+        return std::nullopt;
+    }
+    return Rect{WindowMgr::WorldToUIPoints(stop->tapRect.min), WindowMgr::WorldToUIPoints(stop->tapRect.max)};
 }
 
 std::optional<Rect> LocateWidget(std::string_view winName, std::string_view path) {
@@ -63,10 +79,11 @@ Node* GuideTarget::FindBelow(Node& root, std::string_view path, bool activeOnly)
 
 void GuideTarget::Read(const Element& fields) {
     fields.Read("stop", stop);
+    fields.Read("need", need);
     if (std::string path; fields.Read("widget", path)) {
         const std::size_t slash = path.find('/');
-        if (slash == std::string::npos || !stop.empty()) {
-            fields.Fail("takes either a stop or a widget, the latter as Window/path");
+        if (slash == std::string::npos || InScene()) {
+            fields.Fail("takes a stop, a need or a widget, the latter as Window/path");
         }
         window = path.substr(0, slash);
         widget = path.substr(slash + 1);
@@ -74,7 +91,7 @@ void GuideTarget::Read(const Element& fields) {
 }
 
 std::optional<Rect> GuideTarget::Locate() const {
-    return stop.empty() ? LocateWidget(window, widget) : LocateStop(stop);
+    return InScene() ? LocateStop(*this) : LocateWidget(window, widget);
 }
 
 }  // namespace bellhop

@@ -107,7 +107,7 @@ void GuideView::Vanish() {
 
 void GuideView::PointAt(const Rect& place) {
     const Vec2 center = place.Center();
-    Vec2 size = place.Size() + (step_->target.stop.empty() ? kWidgetMargin * 2 : Vec2{});
+    Vec2 size = place.Size() + (step_->target.InScene() ? Vec2{} : kWidgetMargin * 2);
     if (step_->holeType != HoleType::Rect) {
         size.x = size.y = std::max(size.x, size.y);
     }

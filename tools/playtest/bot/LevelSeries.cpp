@@ -15,7 +15,6 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "playtest/bot/Errands.h"
-#include "playtest/bot/Tutorial.h"
 
 namespace bellhop {
 namespace {
@@ -72,7 +71,6 @@ std::vector<int> LevelSeries::Levels(const GameOptions& options, int hotel) {
 }
 
 void LevelSeries::Start(GameDriver& driver, int level) {
-    SkipTutorial(driver);
     SetProgress(driver, level);
     for (const auto& [installation, upgradeLevel] : upgradeLevels_) {
         SetPerId(driver, PlayerPrefsKey::UpgradeItemLevel, installation, upgradeLevel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace bellhop {
 
 class GameDriver;
@@ -10,7 +12,10 @@ bool TutorialCoversScreen();
 /// Taps where the tutorial points, if it waits for a tap; answers whether it tapped.
 bool FollowTutorial(GameDriver& driver);
 
-/// Writes a save in which the whole tutorial has been seen.
+/// Plays the level, or closes what is in the way, until that lesson has come and has been followed to its end.
+void PlayThroughLesson(GameDriver& driver, std::string_view shortName);
+
+/// Saves the whole tutorial as seen. This counts for a game that has been launched but is not yet playing.
 void SkipTutorial(GameDriver& driver);
 
 }  // namespace bellhop

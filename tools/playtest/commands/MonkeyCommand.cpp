@@ -11,7 +11,8 @@ void RunMonkey(const GameOptions& options, double minutes, Tally& tally) {
     for (std::uint64_t seed = options.engine.seed * std::size(kSaves); const std::string_view save : kSaves) {
         tally.Run(fmt::format("{} save", save), [&] {
             GameDriver driver(options);
-            if (save != kSaves[0]) {
+            driver.playsTutorial = save == kSaves[0];
+            if (!driver.playsTutorial) {
                 Script(driver).RunStep(fmt::format("include saves/{}", save));
             }
             MonkeyPlayer(driver, seed++).Run(minutes * 60 / std::size(kSaves));

@@ -13,7 +13,7 @@ void CheckData(const GameOptions& options, Tally& tally) {
     driver.LaunchBare();
 
     DataCheck check(driver, tally);
-    for (const auto tables : {CheckFrameworkTables, CheckLevelTables, CheckActorTables, CheckHubTables, CheckShopTables,
+    for (const auto tables : {CheckFrameworkTables, CheckLevelTables, CheckActorTables, CheckHubTables,CheckGuide,  CheckShopTables,
                               CheckLiveOpsTables}) {
         tables(check);
     }

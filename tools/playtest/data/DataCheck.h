@@ -80,6 +80,7 @@ void CheckHotelTables(DataCheck& check, const HotelsConf& conf);
 void CheckHotelScene(DataCheck& check, int hotel);
 void CheckActorTables(DataCheck& check);
 void CheckHubTables(DataCheck& check);
+void CheckGuide(DataCheck& check);
 void CheckShopTables(DataCheck& check);
 void CheckLiveOpsTables(DataCheck& check);
 

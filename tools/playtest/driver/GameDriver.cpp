@@ -13,6 +13,7 @@
 #include "framework/save/PlayerPrefsKey.h"
 #include "framework/tables/ConfigsMgr.h"
 #include "framework/time/TimeUtils.h"
+#include "playtest/bot/Tutorial.h"
 #include "playtest/driver/Login.h"
 #include "playtest/driver/Screen.h"
 #include "playtest/driver/Stopwatch.h"
@@ -59,6 +60,9 @@ GameDriver::~GameDriver() = default;
 void GameDriver::Launch() {
     Kill();
     game_ = std::make_unique<Game>(options_);
+    if (options_.boot && !playsTutorial && !DataUtils::HasKey(PlayerPrefsKey::GUIDE)) {
+        SkipTutorial(*this);
+    }
     for (const auto& [method, script] : hostScripts_) {
         StandIns::Instance().Host().Script(method, script.first, script.second);
     }

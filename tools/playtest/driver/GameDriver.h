@@ -109,6 +109,10 @@ public:
 
     /// Errors that contain one of these texts are part of what is being tested.
     std::vector<std::string> allowedErrors;
+    /// Without this, a profile that has seen no lesson is launched as one that has seen them all.
+    bool playsTutorial = false;
+    /// Runs with the id of a step of the tutorial when the bot has read it and is about to tap.
+    std::function<void(const std::string&)> onTutorialStep;
     /// Runs after every frame.
     std::function<void()> onFrame;
     /// Takes effect when the screen is next opened.

@@ -7,6 +7,7 @@
 #include "playtest/bot/Errands.h"
 #include "playtest/bot/LevelBot.h"
 #include "playtest/bot/LevelSeries.h"
+#include "playtest/bot/Tutorial.h"
 #include "playtest/driver/Widgets.h"
 #include "playtest/script/Script.h"
 
@@ -79,11 +80,18 @@ void PrintTree(Script&, StepWords args) {
     fmt::print("{}\n", DescribeScreen());
 }
 
-void TakeShot(Script& script, StepWords args) {
-    script.driver.Shot((script.shotFolder / args.Word(0)).replace_extension(".png"));
+void TakeShot(Script& script, std::string_view name) {
+    script.driver.Shot((script.shotFolder / name).replace_extension(".png"));
     script.driver.RequireCleanLog();
     if (script.onShot) {
         script.onShot();
+    }
+}
+
+void LeaveTutorialOn(Script& script, StepWords args) {
+    script.driver.playsTutorial = true;
+    if (args.Rest(0) == "shots") {
+        script.driver.onTutorialStep = [&script](const std::string& id) { TakeShot(script, "guide-" + id); };
     }
 }
 
@@ -121,6 +129,7 @@ constexpr ScriptStep kSteps[] = {
     {"key", true, PressKey},
     {"kill", false, [](Script& s, StepWords) { s.driver.Kill(); }},
     {"launch", false, [](Script& s, StepWords) { s.driver.Launch(); }},
+    {"lesson", true, [](Script& s, StepWords a) { PlayThroughLesson(s.driver, a.Word(0)); }},
     {"login", false, LogIn},
     {"play-level", true, PlayLevel},
     {"restart", false, Restart},
@@ -130,12 +139,13 @@ constexpr ScriptStep kSteps[] = {
      [](Script& s, StepWords a) {
          s.driver.Options().settings = s.driver.Options().engine.content / "playtest" / "settings" / a.Word(0);
      }},
-    {"shot", true, TakeShot},
+    {"shot", true, [](Script& s, StepWords a) { TakeShot(s, a.Word(0)); }},
     {"start-level", false, StartLevel},
     {"tap", true, [](Script& s, StepWords a) { s.driver.Tap(a.Word(0), a.NumberOr(1, GameDriver::kPatience)); }},
     {"tap-at", true, [](Script& s, StepWords a) { s.driver.TapAt(a.Point(0)); }},
     {"text", true, ExpectText},
     {"tree", true, PrintTree},
+    {"tutorial", false, LeaveTutorialOn},
     {"type", true, [](Script& s, StepWords a) { s.driver.Type(a.Rest(0)); }},
     {"until", true,
      [](Script& s, StepWords a) { s.driver.UntilWindow(a.Word(0), a.NumberOr(1, GameDriver::kPatience)); }},
