@@ -19,10 +19,12 @@ constexpr float kWidestText = 663;
 constexpr Vec2 kBubblePadding{92, 72};
 
 /// The room that a hole leaves round a widget.
-constexpr Vec2 kWidgetMargin{14, 14};
+constexpr Vec2 kWidgetMargin{20, 20};
 
 /// From the fingertip to the far corner of the hand, which turns over where it would leave the screen.
-constexpr Vec2 kHandReach{170, 190};
+constexpr Vec2 kHandReach{190, 210};
+/// The finger rests this fraction of the target away from its middle, where the face or the caption is.
+constexpr Vec2 kFingertip{0.18F, -0.18F};
 
 /// The middle of a dialog that has no target to keep clear of, or its mirror image where that is needed.
 constexpr Vec2 kDialogHome{0, -300};
@@ -115,8 +117,9 @@ void GuideView::PointAt(const Rect& place) {
     objBox_->SetSize(size);
 
     const Vec2 room = kScreenSize / 2 - kHandReach;
-    objTip_->SetPosition(center);
-    objTip_->SetScale({center.x > room.x ? -1.0F : 1.0F, center.y < -room.y ? -1.0F : 1.0F});
+    const Vec2 turn{center.x > room.x ? -1.0F : 1.0F, center.y < -room.y ? -1.0F : 1.0F};
+    objTip_->SetPosition(center + place.Size() * kFingertip * turn);
+    objTip_->SetScale(turn);
 }
 
 void GuideView::ShowDialog(const std::optional<Rect>& place) {
