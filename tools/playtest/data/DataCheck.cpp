@@ -13,8 +13,8 @@ void CheckData(const GameOptions& options, Tally& tally) {
     driver.LaunchBare();
 
     DataCheck check(driver, tally);
-    for (const auto tables : {CheckFrameworkTables, CheckLevelTables, CheckActorTables, CheckHubTables,CheckGuide,  CheckShopTables,
-                              CheckLiveOpsTables}) {
+    for (const auto tables : {CheckFrameworkTables, CheckLevelTables, CheckActorTables, CheckHubTables, CheckGuide,
+                              CheckShopTables, CheckLiveOpsTables}) {
         tables(check);
     }
     check.RequireAllTablesChecked();

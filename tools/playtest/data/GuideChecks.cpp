@@ -24,9 +24,9 @@ void WithPrefab(std::string_view address, const Look& look) {
 
 void RequireNeed(const DataCheck& check, int need) {
     HotelConfigHepler& hotels = HotelConfigHepler::Instance();
-    check.Require(HotelIds::IsNeed(need) ? hotels.GetNeedConf(need) != nullptr
-                                         : hotels.GetHotelInstallationConf(need) != nullptr,
-                  fmt::format("there is no need {}", need));
+    check.Require(
+        HotelIds::IsNeed(need) ? hotels.GetNeedConf(need) != nullptr : hotels.GetHotelInstallationConf(need) != nullptr,
+        fmt::format("there is no need {}", need));
 }
 
 void CheckGuideCondition(const DataCheck& check, const GuideConditionData& data) {
