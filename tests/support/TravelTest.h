@@ -11,7 +11,6 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "playtest/bot/Errands.h"
-#include "playtest/bot/Tutorial.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/PlatformTest.h"
 #include "ui/window/WindowMgr.h"
@@ -21,8 +20,6 @@ namespace bellhop {
 /// The whole game, past the tutorial, for tests that go between hotels and roads.
 class TravelTest : public PlatformTest {
 protected:
-    TravelTest() { SkipTutorial(driver); }
-
     static LevelCompontents& Progress() { return LevelCompontents::Instance(); }
 
     /// Replaces the row with that key in a table, for the next launch. An empty row removes it.

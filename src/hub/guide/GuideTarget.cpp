@@ -7,6 +7,7 @@
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
 #include "level/guest/Guest.h"
+#include "level/installation/Lodging.h"
 #include "level/scene/LevelMgr.h"
 #include "level/stop/AttachControl.h"
 #include "ui/window/WindowMgr.h"
@@ -29,10 +30,17 @@ const AttachControl* StopNamed(std::string_view name) {
     return stop == stops.end() ? nullptr : stop->get();
 }
 
-const AttachControl* StopOfGuestAskingFor(int need) {
+const AttachControl* StopThatWaitsFor(int need) {
     for (const auto& guest : EntityMgr::Instance().Guests()) {
-        if (guest->HasNeed() && guest->curNeedId == need) {
+        // A guest who checks out still remembers the last thing that it asked for.
+        if (guest->HasNeed() && guest->curNeedId == need && guest->GetCurOrderType() != OrderType::CheckOut) {
             return guest->targetAttach;
+        }
+    }
+    for (const auto& stop : LevelMgr::Instance().sceneCtl->attachCtls) {
+        const Lodging* lodging = stop->InstallationAs<Lodging>();
+        if (lodging && lodging->HasHalfShowDrop() && lodging->GetDropId() == need) {
+            return stop.get();
         }
     }
     return nullptr;
@@ -42,7 +50,7 @@ std::optional<Rect> LocateStop(const GuideTarget& target) {
     if (!FightLogic::Instance().Fighting() || IsCovered(nullptr)) {
         return std::nullopt;
     }
-    const AttachControl* stop = target.need != 0 ? StopOfGuestAskingFor(target.need) : StopNamed(target.stop);
+    const AttachControl* stop = target.need != 0 ? StopThatWaitsFor(target.need) : StopNamed(target.stop);
     if (!stop) {
         return std::nullopt;
     }

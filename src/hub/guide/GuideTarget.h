@@ -26,7 +26,7 @@ struct GuideTarget {
     std::optional<Rect> Locate() const;
 
     std::string stop;
-    /// Stands for the stop at which a guest is asking for this.
+    /// Stands for the stop at which a guest asks for this, or to which it has to be brought from the shelf.
     int need = 0;
     std::string window;
     /// The path from the window's root.

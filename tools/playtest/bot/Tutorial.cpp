@@ -70,11 +70,7 @@ void PlayThroughLesson(GameDriver& driver, std::string_view shortName) {
     }
 }
 
-void SkipTutorial(GameDriver& driver) {
-    if (!driver.Running()) {
-        driver.playsTutorial = false;
-        return;
-    }
+void SkipTutorial() {
     std::vector<std::string> names;
     if (const auto list = Assets::Get().LoadNow<GuideJsonInfos>(GuideJsonInfos::kAddress)) {
         for (const GuideJsonInfo& info : list->infos) {

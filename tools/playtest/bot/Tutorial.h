@@ -16,6 +16,6 @@ bool FollowTutorial(GameDriver& driver);
 void PlayThroughLesson(GameDriver& driver, std::string_view shortName);
 
 /// Saves the whole tutorial as seen. This counts for a game that has been launched but is not yet playing.
-void SkipTutorial(GameDriver& driver);
+void SkipTutorial();
 
 }  // namespace bellhop

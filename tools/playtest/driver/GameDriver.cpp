@@ -61,7 +61,7 @@ void GameDriver::Launch() {
     Kill();
     game_ = std::make_unique<Game>(options_);
     if (options_.boot && !playsTutorial && !DataUtils::HasKey(PlayerPrefsKey::GUIDE)) {
-        SkipTutorial(*this);
+        SkipTutorial();
     }
     for (const auto& [method, script] : hostScripts_) {
         StandIns::Instance().Host().Script(method, script.first, script.second);
