@@ -1,7 +1,5 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <exception>
-#include <random>
 
 #include "app/Game.h"
 #include "app/Version.h"
@@ -9,16 +7,12 @@
 #include "engine/loop/DesktopLoop.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Canvas.h"
+#include "app/DesktopOptions.h"
 
 int main(int argc, char** argv) try {
     using namespace bellhop;
 
-    GameOptions options;
-    options.engine.profile = Preferences::DefaultProfile();
-    options.engine.seed = std::random_device()();
-    options.engine.unixTime =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    options.engine.audio = Audio::Output::Device;
+    GameOptions options = DesktopOptions();
     Display::Options window{.title = "铃铛酒店"};
 
     CLI::App app("Bellhop, a hotel time-management game");

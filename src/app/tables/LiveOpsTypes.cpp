@@ -32,6 +32,9 @@
 #include "liveops/winstreak/StreakGiftScript.h"
 #include "liveops/winstreak/WinStreakWin.h"
 #include "ui/window/WindowMgr.h"
+#include "liveops/mail/MailCell.h"
+#include "liveops/mail/MailDetailWin.h"
+#include "liveops/mail/MailListWin.h"
 
 namespace bellhop {
 
@@ -62,6 +65,7 @@ void AddLiveOpsTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<DressedCell>("DressedCell");
     components.Add<DressedCharacter>("DressedCharacter");
     components.Add<HeadCell>("HeadCell");
+    components.Add<MailCell>("MailCell");
     components.Add<PlayerAvatar>("PlayerAvatar");
     components.Add<SignCellScript>("SignCellScript");
     components.Add<TodayTaskNode>("TodayTaskNode");
@@ -70,6 +74,8 @@ void AddLiveOpsTypes(ComponentTypes& components, WindowMgr& windows) {
     // Windows
     windows.Register<AchievementWin>(WinName::Achievement);
     windows.Register<DressedWin>(WinName::Dressed);
+    windows.Register<MailDetailWin>(WinName::MailDetail);
+    windows.Register<MailListWin>(WinName::MailList);
     windows.Register<SignWin>(WinName::Sign);
     windows.Register<TodayTaskWin>(WinName::TodayTask);
     windows.Register<TodayTaskHintWin>(WinName::TodayTaskHint);

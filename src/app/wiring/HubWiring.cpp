@@ -22,6 +22,7 @@
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
+#include "liveops/mail/MailCompontent.h"
 
 namespace bellhop {
 
@@ -44,6 +45,7 @@ void AddRedDotRules(RedPointCompontents& dots) {
     dots.SetRule(RedPointEvt::TodayTask, [] { return TaskComponent::Instance().CheckDailyComplateStatus(); });
     dots.SetRule(RedPointEvt::DailyGift, [] { return GlobCompontents::Instance().CheckDailyGiftState(); });
     dots.SetRule(RedPointEvt::HotelProfit, AnyHotelProfitDue);
+    dots.SetRule(RedPointEvt::Mail, [] { return MailCompontent::Instance().RedPoint(); });
     dots.SetRule(RedPointEvt::System, [] { return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow); });
 }
 

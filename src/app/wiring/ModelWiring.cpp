@@ -16,6 +16,7 @@
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
+#include "liveops/mail/MailCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -45,6 +46,7 @@ void LoadModels() {
 
     ComeBackCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
+    MailCompontent::Instance().InitData();
 }
 
 void StepModels() {

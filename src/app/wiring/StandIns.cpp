@@ -32,9 +32,13 @@ void StandIns::Start(const std::filesystem::path& profile) {
         analytics_.emplace(inProfile(kAnalyticsFile));
     }
 
+    UseBackendOf(profile);
+}
+
+void StandIns::UseBackendOf(const std::filesystem::path& profile) {
     const GameStartConfigs& settings = GameStartConfigs::Instance();
     Http::SetTransport(std::make_unique<LocalTransport>(
-        inProfile(kBackendFile), Backend::Keys{settings.cipherKey, settings.appId, settings.appSecret},
+        profile.empty() ? profile : profile / kBackendFile, Backend::Keys{settings.cipherKey, settings.appId, settings.appSecret},
         std::make_unique<CurlTransport>()));
 }
 

@@ -21,6 +21,9 @@ public:
     /// With an empty profile they keep nothing. Throws StorageError.
     void Start(const std::filesystem::path& profile);
 
+    /// Has requests without an address answered in process, from the store in that profile.
+    static void UseBackendOf(const std::filesystem::path& profile);
+
     StandInHost& Host() { return host_.value(); }
 
 private:

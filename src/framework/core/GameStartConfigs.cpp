@@ -70,6 +70,8 @@ void GameStartConfigs::ReadFile(const std::filesystem::path& file) {
     take("appleAppId", appleAppId);
     take("wxAppId", wxAppId);
     take("wechatUniversalLink", wechatUniversalLink);
+    take("backOfficeGames", backOfficeGames);
+    take("backOfficeTestGames", backOfficeTestGames);
     take("webUrl", webUrl);
     take("backendUrl", backendUrl);
     take("orderServerUrl", orderServerUrl);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/core/Singleton.h"
 
@@ -65,6 +66,10 @@ public:
     std::string webUrl;
     /// The AES key of uploads. Never logged.
     std::string cipherKey;
+
+    /// The games that the back office can send mail to, as "title-id-id", and which of them are test builds.
+    std::vector<std::string> backOfficeGames;
+    std::vector<std::string> backOfficeTestGames;
 
     std::string platform = "android";
     std::string envVersion = "release";

@@ -7,6 +7,7 @@
 #include "framework/presentation/ClipEventAttach.h"
 #include "playtest/data/DataCheck.h"
 #include "ui/window/WindowMgr.h"
+#include "app/backoffice/BackOffice.h"
 
 namespace bellhop {
 namespace {
@@ -30,6 +31,7 @@ void CheckWindowClips(const DataCheck& check, const Node& root) {
 }  // namespace
 
 void CheckAssets(DataCheck& check, GameDriver& driver) {
+    AddBackOfficeTypes(ComponentTypes::Get());
     Assets& assets = Assets::Get();
     for (const std::string_view extension : {".rig", ".asset"}) {
         for (const std::string& address : assets.List("Assets/", extension)) {

@@ -3,10 +3,12 @@
 #include "framework/text/SensitiveWordsConfMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "playtest/data/DataCheck.h"
+#include "platform/backoffice/AtlasConf.h"
 
 namespace bellhop {
 
 void CheckFrameworkTables(DataCheck& check) {
+    check.Table<AtlasConfMgr>("atlasconf", [&](const AtlasConf& row) { check.RequireSprite(row.dep); });
     check.Table<GlobalConfMgr>("global");
     check.Table<StringConfMgr>("string",
                                [&](const StringConf& row) { check.Require(!row.chinese.empty(), "is empty"); });

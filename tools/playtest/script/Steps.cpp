@@ -10,6 +10,7 @@
 #include "playtest/bot/Tutorial.h"
 #include "playtest/driver/Widgets.h"
 #include "playtest/script/Script.h"
+#include "app/backoffice/BackOffice.h"
 
 namespace bellhop {
 namespace {
@@ -114,8 +115,14 @@ void StartLevel(Script& script, StepWords args) {
     series.Start(script.driver, static_cast<int>(args.Number(0)));
 }
 
+void OpenOffice(Script& script, StepWords args) {
+    script.driver.LaunchBare();
+    OpenBackOffice(args.Word(0), script.driver.Options().engine.profile);
+}
+
 constexpr ScriptStep kSteps[] = {
     {"allow-error", false, [](Script& s, StepWords a) { s.driver.allowedErrors.emplace_back(a.Rest(0)); }},
+    {"back-office", false, OpenOffice},
     {"clock", false, [](Script& s, StepWords a) { s.driver.SkipClock(a.Number(0)); }},
     {"close", false, [](Script& s, StepWords) { s.driver.Close(); }},
     {"drag", true, [](Script& s, StepWords a) { s.driver.Drag(a.Point(0), a.Point(2), a.NumberOr(4, 0.3)); }},

@@ -1,0 +1,239 @@
+#include "liveops/mail/MailCompontent.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "framework/core/GameStartConfigs.h"
+#include "framework/events/EvtManager.h"
+#include "framework/save/DataUtils.h"
+#include "framework/save/PlayerBaseData.h"
+#include "framework/save/ServerBackData.h"
+#include "framework/text/StringConfMgr.h"
+#include "framework/time/TimeUtils.h"
+#include "level/inventory/ItemComponent.h"
+#include "level/inventory/ItemConf.h"
+#include "platform/analytics/DataCollectMgr.h"
+#include "platform/cloud/HttpUtils.h"
+#include "platform/sdk/SDKMgr.h"
+#include "shop/store/StoreConf.h"
+#include "ui/items/DisplayItemWin.h"
+#include "ui/popups/UIUtils.h"
+#include "ui/reddot/RedPointCompontents.h"
+
+namespace bellhop {
+
+namespace Text {
+constexpr int MailAlreadyReceived = 10889;
+constexpr int MailNotReceived = 10890;
+constexpr int MailToday = 10891;
+constexpr int MailDeleted = 10892;
+constexpr int MailWaitingForServer = 70021;
+}  // namespace Text
+
+namespace {
+
+constexpr int kDaysKept = 7;
+
+/// Reads one value; `arrived` hears only of a reply that carries it.
+void ReadStored(const std::string& account, const std::string& key, bool needsCode, Callback<const std::string&> arrived) {
+    const auto answered = [key, needsCode, arrived = std::move(arrived)](bool ok, const std::string& body) {
+        const auto reply = ok ? ServerBackData::Parse(body, key) : std::nullopt;
+        if (reply && reply->data && (reply->Succeeded() || !needsCode)) {
+            arrived(*reply->data);
+        }
+    };
+    HttpUtils::Instance().GetData(account, key, {kUnowned, answered});
+}
+
+MailDataList MailsOrNone(const std::string& stored) {
+    std::optional<MailDataList> mails = MailRecords::DecodeMails(stored);
+    if (!mails) {
+        Log::Warning("A list of mail in the cloud store is malformed; it is taken as empty.");
+    }
+    return mails.value_or(MailDataList());
+}
+
+bool CanBeGranted(const MailData& mail) {
+    const auto known = [](int id) { return ItemConfMgr::Instance().Find(id) != nullptr; };
+    return mail.itemIds.size() == mail.itemNums.size() && std::ranges::all_of(mail.itemIds, known) &&
+           std::ranges::all_of(mail.itemNums, [](int count) { return count >= 0; }) &&
+           (mail.storeid <= 0 || StoreConfMgr::Instance().Find(mail.storeid));
+}
+
+bool IsMeantForThisPlayer(const MailData& mail, std::int64_t now) {
+    const std::int64_t firstLogin =
+        ParseNumber<std::int64_t>(DataUtils::GetStringData(PlayerPrefsKey::FirstLoginTime)).value_or(0);
+    return mail.validStartTime <= now && now <= mail.validEndTime &&
+           (mail.creatUserStartTime <= 0 || (mail.creatUserStartTime <= firstLogin && firstLogin <= mail.creatUserEndTime));
+}
+
+}  // namespace
+
+void MailCompontent::InitData() {
+    const std::string& roleId = PlayerBaseData::Instance().RoleId();
+    const auto keepIn = [this](std::optional<MailDataList>& list) -> Callback<const std::string&> {
+        return {this, [this, &list](const std::string& stored) {
+                    list = MailsOrNone(stored);
+                    TryBuildInbox();
+                }};
+    };
+    const auto keepStatuses = [this](const std::string& stored) {
+        // Statuses that do not decode must not be taken as none: every mail would pay again.
+        selfMailStatus_ = MailRecords::DecodeStatuses(stored);
+        if (!selfMailStatus_) {
+            Log::Warning("The mail statuses in the cloud store are malformed; the inbox stays empty.");
+        }
+        TryBuildInbox();
+    };
+    ReadStored(MailRecords::BroadcastAccount(GameStartConfigs::Instance().IsTrial()), MailRecords::MailDataKey, true,
+               keepIn(serverDatas_));
+    ReadStored(roleId, MailRecords::MailDataKey, false, {this, keepStatuses});
+    ReadStored(roleId, MailRecords::SelfMailDataKey, false, keepIn(selfMailDatas_));
+}
+
+void MailCompontent::TryBuildInbox() {
+    if (!serverDatas_ || !selfMailDatas_ || !selfMailStatus_) {
+        return;
+    }
+    for (const MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
+        for (const MailData& mail : *list) {
+            if (Admit(mail)) {
+                acceptMail_.insert(acceptMail_.begin(), mail);
+            }
+        }
+    }
+    std::ranges::stable_partition(acceptMail_, [this](const MailData& mail) { return !IsRead(mail); });
+    UpLoadMailStatus();
+    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::Mail);
+}
+
+bool MailCompontent::Admit(const MailData& mail) {
+    const DateTime now = TimeUtils::GetCurrentTime();
+    const std::int64_t moment = MailRecords::MomentNumber(now);
+    const std::optional<std::int64_t> sent = ParseNumber<std::int64_t>(mail.sendTime);
+    if (!sent || *sent > moment || (!mail.roleId.empty() && mail.roleId != PlayerBaseData::Instance().RoleId())) {
+        return false;
+    }
+    if (MailStatus* status = FindStatus(mail.id)) {
+        if (!status->deleted && now - TimeUtils::StringToDateTime(status->acceptTime) > kDaysKept * kSecondsPerDay) {
+            status->deleted = needUpLoad_ = true;
+        }
+        return !status->deleted;
+    }
+    if (!IsMeantForThisPlayer(mail, moment)) {
+        return false;
+    }
+    selfMailStatus_->push_back({.id = mail.id, .acceptTime = TimeUtils::DateTimeToString(now)});
+    needUpLoad_ = true;
+    return true;
+}
+
+const MailStatus* MailCompontent::GetMailStatus(std::int64_t id) const {
+    if (!selfMailStatus_) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*selfMailStatus_, id, &MailStatus::id);
+    return found == selfMailStatus_->end() ? nullptr : &*found;
+}
+
+MailStatus* MailCompontent::FindStatus(std::int64_t id) {
+    return const_cast<MailStatus*>(GetMailStatus(id));
+}
+
+bool MailCompontent::IsRead(const MailData& mail) const {
+    const MailStatus* status = GetMailStatus(mail.id);
+    return status && status->read;
+}
+
+bool MailCompontent::RedPoint() const {
+    return !std::ranges::all_of(acceptMail_, [this](const MailData& mail) { return IsRead(mail); });
+}
+
+void MailCompontent::Receve(const MailData& mail) {
+    MailStatus* status = FindStatus(mail.id);
+    if (!status) {
+        return;
+    }
+    if (mail.itemIds.empty()) {
+        status->read = needUpLoad_ = true;
+        FileAsRead(mail);
+    } else if (status->read) {
+        UIUtils::ShowPopAlert(Text::MailAlreadyReceived);
+    } else if (!CanBeGranted(mail)) {
+        UIUtils::ShowPopAlert(Text::MailNotReceived);
+    } else {
+        status->read = true;
+        UIUtils::ShowNetConect(Text::MailWaitingForServer);
+        StoreStatuses({this, [this, mail](bool stored) { OnRecevedResult(mail, stored); }});
+    }
+}
+
+void MailCompontent::OnRecevedResult(const MailData& mail, bool stored) {
+    UIUtils::HideNetConect();
+    // After a write that only seemed to fail, the store would keep the mail as received; the next upload undoes that.
+    needUpLoad_ = !stored;
+    if (!stored) {
+        if (MailStatus* status = FindStatus(mail.id)) {
+            status->read = false;
+        }
+        UIUtils::ShowPopAlert(Text::MailNotReceived);
+        return;
+    }
+    if (mail.storeid > 0) {
+        SDKMgr::Instance().OnPayBack(true, mail.storeid, 1, false, "");
+    } else {
+        ItemComponent::Instance().AddItems(mail.itemIds, mail.itemNums);
+        DataCollectMgr::Instance().CollectResourceGet(mail.itemIds, mail.itemNums, "邮件", "邮件");
+        DisplayItemWin::Open(mail.itemIds, mail.itemNums);
+    }
+    FileAsRead(mail);
+}
+
+void MailCompontent::FileAsRead(const MailData& mail) {
+    std::ranges::stable_partition(acceptMail_, [id = mail.id](const MailData& other) { return other.id != id; });
+    EvtManager::Instance().DispatchEvent(EvtName::OnRecevedMail);
+}
+
+void MailCompontent::Del(const MailData& mail) {
+    MailStatus* status = FindStatus(mail.id);
+    if (status && !status->deleted) {
+        status->deleted = needUpLoad_ = true;
+        std::erase_if(acceptMail_, [id = mail.id](const MailData& other) { return other.id == id; });
+        UIUtils::ShowPopAlert(Text::MailDeleted);
+    }
+}
+
+void MailCompontent::UpLoadMailStatus() {
+    if (std::exchange(needUpLoad_, false)) {
+        StoreStatuses({});
+    }
+}
+
+void MailCompontent::ClearStatus() {
+    selfMailStatus_.emplace();
+    acceptMail_.clear();
+    StoreStatuses({});
+}
+
+void MailCompontent::StoreStatuses(const Callback<bool>& done) {
+    if (const std::optional<std::string> stored = MailRecords::Encode(selfMailStatus_.value())) {
+        HttpUtils::Instance().SaveData(MailRecords::MailDataKey, *stored, done);
+    } else {
+        done(false);
+    }
+}
+
+std::string MailCompontent::GetDateDes(const std::string& time) {
+    const DateTime date = TimeUtils::StringToDateTime(time);
+    return TimeUtils::IsToday(date) ? StringConfMgr::GetLanguage(Text::MailToday) : fmt::format("{}-{}", date.Month(), date.Day());
+}
+
+std::string MailCompontent::DateOf(const MailData& mail) const {
+    const MailStatus* status = GetMailStatus(mail.id);
+    return GetDateDes(status ? status->acceptTime : "");
+}
+
+}  // namespace bellhop

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "framework/core/Singleton.h"
+#include "liveops/mail/MailRecords.h"
+
+namespace bellhop {
+
+/// The player's inbox. Mail and what the player has done with it live in the cloud store and are read once a run.
+class MailCompontent : public Singleton<MailCompontent> {
+public:
+    /// Starts the three reads; the inbox stays empty unless all of them succeed.
+    void InitData();
+
+    /// Unread mail first.
+    const MailDataList& acceptMail() const { return acceptMail_; }
+    const MailStatus* GetMailStatus(std::int64_t id) const;
+    bool IsRead(const MailData& mail) const;
+    bool RedPoint() const;
+
+    /// Marks a mail as read. Its items are granted only once the store knows that, so they are never granted twice.
+    void Receve(const MailData& mail);
+    void Del(const MailData& mail);
+
+    /// Stores the statuses if they have changed.
+    void UpLoadMailStatus();
+    /// Forgets every status and empties the inbox; for maintenance.
+    void ClearStatus();
+
+    /// "Today", or the month and the day.
+    static std::string GetDateDes(const std::string& time);
+    /// The same for the day on which a mail of the inbox arrived.
+    std::string DateOf(const MailData& mail) const;
+
+private:
+    MailStatus* FindStatus(std::int64_t id);
+    void TryBuildInbox();
+    /// Whether the mail belongs in the inbox. A new one gets its status here, and an old one expires.
+    bool Admit(const MailData& mail);
+    void StoreStatuses(const Callback<bool>& done);
+    void OnRecevedResult(const MailData& mail, bool stored);
+    void FileAsRead(const MailData& mail);
+
+    std::optional<MailDataList> serverDatas_;
+    std::optional<MailDataList> selfMailDatas_;
+    std::optional<MailStatusList> selfMailStatus_;
+    MailDataList acceptMail_;
+    bool needUpLoad_ = false;
+};
+
+}  // namespace bellhop

@@ -1,0 +1,230 @@
+#include <fmt/format.h>
+
+
+#include "framework/save/PlayerBaseData.h"
+#include "framework/save/ServerBackData.h"
+#include "level/inventory/ItemComponent.h"
+#include "liveops/mail/MailCompontent.h"
+#include "platform/cloud/HttpUtils.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/PlatformTest.h"
+
+namespace bellhop {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kShared = "animatoracount";
+
+/// A mail of five diamonds that is valid all March.
+MailData Letter(std::int64_t id) {
+    return {id, 70032, 70033, {1002}, {5}, 0, 20260301000000, 20260331000000, "20260301000000"};
+}
+
+class MailTest : public PlatformTest {
+protected:
+    MailTest() {
+        Play("include saves/early\ninclude saves/quiet\nhub");
+        roleId = PlayerBaseData::Instance().RoleId();
+        diamonds = ItemComponent::Instance().Got();
+    }
+
+    void Store(const std::string& account, const std::string& key, const std::string& value) {
+        HttpUtils::Instance().SaveData(account, key, value, {});
+        driver.Wait(0.1);
+    }
+
+    std::string Stored(const std::string& account, const std::string& key) {
+        std::string value;
+        HttpUtils::Instance().GetData(account, key, {kUnowned, [&](bool, const std::string& body) {
+                                                         value = ServerBackData::Parse(body, key)->data.value();
+                                                     }});
+        driver.Wait(0.1);
+        return value;
+    }
+
+    void Publish(const MailDataList& mails) {
+        Store(kShared, "MailData", *MailRecords::Encode(mails));
+        Play("restart\nhub");
+    }
+
+    void Fill(std::string_view field, std::string_view text) {
+        Play(fmt::format("tap {}/field\nkey erase 30\ntype {}", field, text));
+    }
+
+    void Choose(std::string_view field, std::string_view option) {
+        Play(fmt::format("tap {}/field\ntap List/*={}", field, option));
+    }
+
+    void Send(std::string_view answer) { Play(fmt::format("tap btnSend\ntext AlertTip {}\ngone AlertTip", answer)); }
+
+    void ReceiveFirst() {
+        Play(R"(tap MainWin/btnMail
+                tap MailCell#0
+                tap objGet
+                see objDel
+                hub)");
+    }
+
+    static std::vector<std::int64_t> Inbox() {
+        std::vector<std::int64_t> ids;
+        for (const MailData& mail : MailCompontent::Instance().acceptMail()) {
+            ids.push_back(mail.id);
+        }
+        return ids;
+    }
+
+    int Gained() const { return ItemComponent::Instance().Got() - diamonds; }
+
+    std::string roleId;
+    int diamonds = 0;
+};
+
+TEST_F(MailTest, MailFromTheBackOfficeArrivesAndPaysOnce) {
+    Play("back-office MailBackStage");
+    Fill("mailname", "70032");
+    Fill("des", "70033");
+    Fill("item", "1002,5");
+    Send("发布成功");
+    Choose("target", "指定玩家");
+    Fill("roleid", "somebody-else");
+    Send("发布成功");
+    Fill("roleid", roleId);
+    Fill("item", "1002,20");
+    Send("发布成功");
+    Choose("target", "补单邮件");
+    Fill("roleid", roleId);
+    Choose("storeid", fmt::format("{}:", kPlainProduct));
+    Fill("item", "1002,999");
+    Send("发布成功");
+
+    Play("restart\nhub\nsee btnMail/red");
+    ASSERT_EQ(Inbox().size(), 3U);
+    for (const int total : {10, 10 + 20, 10 + 20 + 5}) {
+        ReceiveFirst();
+        EXPECT_EQ(Gained(), total);
+    }
+    Play("gone btnMail/red\nrestart\nhub\ntap MainWin/btnMail\ntap MailCell#0\nsee objDel\ngone objGet");
+    Play("tap objDel\nhub\nrestart\nhub");
+    EXPECT_EQ(Inbox().size(), 2U);
+    EXPECT_EQ(Gained(), 35);
+}
+
+TEST_F(MailTest, ASecondDeviceOfTheAccountSeesThatAMailWasReceived) {
+    Publish({Letter(1)});
+    ReceiveFirst();
+
+    // A second profile that has only the account and the server in common with the first.
+    driver.Close();
+    const std::filesystem::path second = files.Path() / "second";
+    std::filesystem::create_directories(second);
+    for (const char* file : {"backend.db", "host.db"}) {
+        std::filesystem::copy(driver.Options().engine.profile / file, second / file);
+    }
+    driver.Options().engine.profile = second;
+    Play("hub\ntap MainWin/btnMail\ntap MailCell#0\nsee objDel\ngone objGet");
+    EXPECT_EQ(PlayerBaseData::Instance().RoleId(), roleId);
+    EXPECT_EQ(Gained(), 5);
+}
+
+TEST_F(MailTest, TheInboxTakesOnlyWhatIsMeantForThePlayerAndKeepsItAWeek) {
+    MailDataList mails;
+    for (int id = 1; id <= 8; ++id) {
+        mails.push_back(Letter(id));
+    }
+    mails[1].validEndTime = 20260304000000;
+    mails[2].sendTime = "20260306000000";
+    mails[3].sendTime = "soon";
+    mails[4].roleId = "somebody-else";
+    mails[5].creatUserStartTime = mails[6].creatUserStartTime = 20260101000000;
+    mails[5].creatUserEndTime = 20260201000000;
+    mails[6].creatUserEndTime = 20260401000000;
+    mails[7].itemIds = mails[7].itemNums = {};
+    Publish(mails);
+    EXPECT_THAT(Inbox(), ElementsAre(8, 7, 1));
+
+    Play("tap MainWin/btnMail\ntext MailCell#0/txtTime 今天\ntap MailCell#0\nsee objDel\nhub\nclose\nclock +172800\nhub");
+    EXPECT_THAT(Inbox(), ElementsAre(7, 3, 1, 8));
+    Play("tap MainWin/btnMail\ntext MailCell#0/txtTime 3-5\nclose\nclock +518400\nhub");
+    EXPECT_THAT(Inbox(), ElementsAre(3));
+}
+
+TEST_F(MailTest, AFailedWriteGrantsNothingAndCanBeRepeated) {
+    Publish({Letter(1)});
+    FakeServer& server = FakeServer::Install();
+    server.answer.status = 500;
+    Play("tap MainWin/btnMail\ntap MailCell#0\ntap objGet\ntext AlertTip 领取失败，请稍后再试");
+    EXPECT_EQ(Gained(), 0);
+    server.answer.status = 200;
+    Play("tap objGet\nuntil DisplayItemWin");
+    EXPECT_EQ(Gained(), 5);
+}
+
+TEST_F(MailTest, MalformedMailStaysUnread) {
+    MailDataList mails{Letter(1), Letter(2), Letter(3)};
+    mails[0].itemNums = {};
+    mails[1].itemIds = {424242};
+    mails[2].storeid = 424242;
+    Publish(mails);
+    for (int row = 0; row < 3; ++row) {
+        Play(fmt::format("tap MainWin/btnMail\ntap MailCell#{}\ntap objGet\ntext AlertTip 领取失败，请稍后再试\nsee objGet\nhub", row));
+    }
+    EXPECT_EQ(Gained(), 0);
+
+    for (const char* garbage : {"zz", R"({"datas":[7]})", R"({"datas":[{"id":"x"}]})", R"({"datas":{}})"}) {
+        Store(kShared, "MailData", garbage);
+        Play("restart\nhub");
+        EXPECT_THAT(Inbox(), IsEmpty());
+    }
+}
+
+TEST_F(MailTest, DamagedStatusesAreNotStoredOver) {
+    Store(roleId, "MailData", "damaged");
+    Publish({Letter(1)});
+    Play("tap MainWin/btnMail\nsee objNull\nhub");
+    EXPECT_EQ(Stored(roleId, "MailData"), "damaged");
+}
+
+TEST_F(MailTest, TheBackOfficeRefusesABadForm) {
+    Play("back-office MailBackStage");
+    Send("邮件名称不能为空");
+    Fill("mailname", "70032");
+    Send("邮件内容不能为空");
+    Fill("des", "70033");
+    Fill("item", "1001,100;1002");
+    Send("道具填写格式错误");
+    Choose("target", "补单邮件");
+    Send("指定玩家邮件请填写玩家id");
+    Fill("roleid", roleId);
+    Fill("validendtime", "20260231000000");
+    Send("请正确填写有效结束时间");
+    Fill("item", "");
+    Send("道具填写格式错误");
+    EXPECT_EQ(Stored(roleId, "SelfMailData"), "");
+}
+
+TEST_F(MailTest, TheBackOfficeWritesOnlyAListThatItHasReadFromThatAccount) {
+    Store(kShared, "MailData", "damaged");
+    Store("one", "SelfMailData", *MailRecords::Encode(MailDataList{Letter(1), Letter(2)}));
+    Play("back-office MailBackStage");
+    Fill("mailname", "70032");
+    Fill("des", "70033");
+    Send("请先获取邮件");
+    EXPECT_EQ(Stored(kShared, "MailData"), "damaged");
+
+    Choose("target", "指定玩家");
+    Fill("roleid", "one");
+    Play("tap btnGet");
+    Fill("roleid", "two");
+    Play("tap btnDel\ntap btnSure\ntext AlertTip 请先获取邮件\ngone AlertTip");
+    EXPECT_EQ(Stored("two", "SelfMailData"), "");
+
+    Fill("roleid", "one");
+    Play("tap btnDel\ntap btnSure\ntext AlertTip 删除成功");
+    const MailDataList left = MailRecords::DecodeMails(Stored("one", "SelfMailData")).value();
+    EXPECT_THAT(left, ElementsAre(testing::Field(&MailData::id, 2)));
+}
+
+}  // namespace
+}  // namespace bellhop
