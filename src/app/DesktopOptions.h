@@ -12,7 +12,8 @@ inline GameOptions DesktopOptions() {
     GameOptions options;
     options.engine.profile = Preferences::DefaultProfile();
     options.engine.seed = std::random_device()();
-    options.engine.unixTime = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    options.engine.unixTime =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     options.engine.audio = Audio::Output::Device;
     return options;
 }

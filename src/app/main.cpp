@@ -1,13 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 
+#include "app/DesktopOptions.h"
 #include "app/Game.h"
 #include "app/Version.h"
 #include "engine/core/Log.h"
 #include "engine/loop/DesktopLoop.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Canvas.h"
-#include "app/DesktopOptions.h"
 
 int main(int argc, char** argv) try {
     using namespace bellhop;

@@ -24,9 +24,10 @@ void OpenBackOffice(std::string_view scene, const std::filesystem::path& profile
     AddBackOfficeTypes(ComponentTypes::Get());
     StandIns::UseBackendOf(profile);
     TimeUtils::Instance().Anchor(DateTime::DeviceNow());
-    ConfigsMgr::Instance().InitConfigs({kUnowned, [address = fmt::format("Assets/Prefabs/BackOffice/{}.prefab", scene)] {
-                                            Assets::Get().InstantiateNow(address, WindowMgr::Instance().MainPanel());
-                                        }});
+    ConfigsMgr::Instance().InitConfigs(
+        {kUnowned, [address = fmt::format("Assets/Prefabs/BackOffice/{}.prefab", scene)] {
+             Assets::Get().InstantiateNow(address, WindowMgr::Instance().MainPanel());
+         }});
 }
 
 }  // namespace bellhop

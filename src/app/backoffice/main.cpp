@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
     app.add_option("SCENE", scene, "What to show")->check(CLI::IsMember({"MailBackStage", "TestDemo", "TestRes"}));
     app.add_option("--profile", profile, "The game profile whose store is used when no backend address is set")
         ->capture_default_str();
-    app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")->check(CLI::ExistingFile);
+    app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     Game game(options);

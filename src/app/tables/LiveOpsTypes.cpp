@@ -16,6 +16,9 @@
 #include "liveops/dressed/DressedWin.h"
 #include "liveops/head/HeadCell.h"
 #include "liveops/head/PlayerAvatar.h"
+#include "liveops/mail/MailCell.h"
+#include "liveops/mail/MailDetailWin.h"
+#include "liveops/mail/MailListWin.h"
 #include "liveops/passgift/GetGiftItemScript.h"
 #include "liveops/passgift/PassLevelReward.h"
 #include "liveops/passgift/PassLevelRewardProgress.h"
@@ -32,9 +35,6 @@
 #include "liveops/winstreak/StreakGiftScript.h"
 #include "liveops/winstreak/WinStreakWin.h"
 #include "ui/window/WindowMgr.h"
-#include "liveops/mail/MailCell.h"
-#include "liveops/mail/MailDetailWin.h"
-#include "liveops/mail/MailListWin.h"
 
 namespace bellhop {
 

@@ -15,6 +15,7 @@
 #include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/comeback/ComeBackButton.h"
 #include "liveops/comeback/ComeBackCompontent.h"
+#include "liveops/mail/MailCompontent.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/winstreak/WinStreakButton.h"
@@ -22,7 +23,6 @@
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
-#include "liveops/mail/MailCompontent.h"
 
 namespace bellhop {
 

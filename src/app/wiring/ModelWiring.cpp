@@ -10,13 +10,13 @@
 #include "liveops/comeback/ComeBackCompontent.h"
 #include "liveops/dressed/DressedCompontents.h"
 #include "liveops/head/HeadCompontent.h"
+#include "liveops/mail/MailCompontent.h"
 #include "liveops/passgift/PassLevelRewardCompontent.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
-#include "liveops/mail/MailCompontent.h"
 
 namespace bellhop {
 namespace {

@@ -38,8 +38,8 @@ void StandIns::Start(const std::filesystem::path& profile) {
 void StandIns::UseBackendOf(const std::filesystem::path& profile) {
     const GameStartConfigs& settings = GameStartConfigs::Instance();
     Http::SetTransport(std::make_unique<LocalTransport>(
-        profile.empty() ? profile : profile / kBackendFile, Backend::Keys{settings.cipherKey, settings.appId, settings.appSecret},
-        std::make_unique<CurlTransport>()));
+        profile.empty() ? profile : profile / kBackendFile,
+        Backend::Keys{settings.cipherKey, settings.appId, settings.appSecret}, std::make_unique<CurlTransport>()));
 }
 
 }  // namespace bellhop

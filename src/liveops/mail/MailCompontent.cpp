@@ -38,7 +38,8 @@ namespace {
 constexpr int kDaysKept = 7;
 
 /// Reads one value; `arrived` hears only of a reply that carries it.
-void ReadStored(const std::string& account, const std::string& key, bool needsCode, Callback<const std::string&> arrived) {
+void ReadStored(const std::string& account, const std::string& key, bool needsCode,
+                Callback<const std::string&> arrived) {
     const auto answered = [key, needsCode, arrived = std::move(arrived)](bool ok, const std::string& body) {
         const auto reply = ok ? ServerBackData::Parse(body, key) : std::nullopt;
         if (reply && reply->data && (reply->Succeeded() || !needsCode)) {
@@ -67,7 +68,8 @@ bool IsMeantForThisPlayer(const MailData& mail, std::int64_t now) {
     const std::int64_t firstLogin =
         ParseNumber<std::int64_t>(DataUtils::GetStringData(PlayerPrefsKey::FirstLoginTime)).value_or(0);
     return mail.validStartTime <= now && now <= mail.validEndTime &&
-           (mail.creatUserStartTime <= 0 || (mail.creatUserStartTime <= firstLogin && firstLogin <= mail.creatUserEndTime));
+           (mail.creatUserStartTime <= 0 ||
+            (mail.creatUserStartTime <= firstLogin && firstLogin <= mail.creatUserEndTime));
 }
 
 }  // namespace
@@ -228,7 +230,8 @@ void MailCompontent::StoreStatuses(const Callback<bool>& done) {
 
 std::string MailCompontent::GetDateDes(const std::string& time) {
     const DateTime date = TimeUtils::StringToDateTime(time);
-    return TimeUtils::IsToday(date) ? StringConfMgr::GetLanguage(Text::MailToday) : fmt::format("{}-{}", date.Month(), date.Day());
+    return TimeUtils::IsToday(date) ? StringConfMgr::GetLanguage(Text::MailToday)
+                                    : fmt::format("{}-{}", date.Month(), date.Day());
 }
 
 std::string MailCompontent::DateOf(const MailData& mail) const {

@@ -21,7 +21,8 @@ constexpr int kItemsInView = 6;
 void MailDetailWin::CacheComponent() {
     WindowBase::CacheComponent();
     zsvItemList_ = Child("content/zsvItemList");
-    heading_ = {Widget<Label>("content/txtTop"), Widget<Label>("content/txtTime"), &zsvItemList_->At("Viewport/Content")};
+    heading_ = {Widget<Label>("content/txtTop"), Widget<Label>("content/txtTime"),
+                &zsvItemList_->At("Viewport/Content")};
     txtDes_ = Widget<Label>("content/letter/Viewport/txtDes");
     objGet_ = &BindButton("content/objGet", {this, &MailDetailWin::OnClickGet})->node();
     objDel_ = &BindButton("content/objDel", {this, &MailDetailWin::OnClickDel})->node();

@@ -47,13 +47,15 @@ std::optional<std::vector<Record>> DecodeList(const std::string& stored) {
     if (stored.empty()) {
         return records;
     }
-    const auto root = JsonFields::ParseObject(AESEncryption::AesDecryptor_Hex(stored, GameStartConfigs::Instance().cipherKey));
+    const auto root =
+        JsonFields::ParseObject(AESEncryption::AesDecryptor_Hex(stored, GameStartConfigs::Instance().cipherKey));
     if (!root || !root->contains("datas") || !root->at("datas").is_array()) {
         return std::nullopt;
     }
     try {
         for (const Json& entry : root->at("datas")) {
-            ForEachField(records.emplace_back(), [&entry](const char* name, auto& field) { field = entry.value(name, field); });
+            ForEachField(records.emplace_back(),
+                         [&entry](const char* name, auto& field) { field = entry.value(name, field); });
         }
     } catch (const Json::exception&) {
         return std::nullopt;
@@ -65,9 +67,11 @@ template <class Record>
 std::optional<std::string> EncodeList(const std::vector<Record>& records) {
     Json entries = Json::array();
     for (const Record& record : records) {
-        ForEachField(record, [&entry = entries.emplace_back()](const char* name, const auto& field) { entry[name] = field; });
+        ForEachField(record,
+                     [&entry = entries.emplace_back()](const char* name, const auto& field) { entry[name] = field; });
     }
-    return AESEncryption::AesEncryptor_Hex(JsonFields::Write({{"datas", entries}}), GameStartConfigs::Instance().cipherKey);
+    return AESEncryption::AesEncryptor_Hex(JsonFields::Write({{"datas", entries}}),
+                                           GameStartConfigs::Instance().cipherKey);
 }
 
 }  // namespace

@@ -77,10 +77,11 @@ std::string MailForm::Describe(const MailData& mail) {
     const std::string created =
         mail.creatUserStartTime > 0 ? fmt::format("{}-{}", mail.creatUserStartTime, mail.creatUserEndTime) : "";
     return fmt::format(
-        "邮件id：{0}\n标题：{1}\n描述：{2}\n道具列表：{3}\n补单id：{4}\n生效起止：{5}\n发送时间：{6}\n玩家id：{7}\n角色创建时间：{8}",
+        "邮件id：{0}\n标题：{1}\n描述：{2}\n道具列表：{3}\n补单id：{4}\n生效起止：{5}\n发送时间：{6}\n玩家id：{7}"
+        "\n角色创建时间：{8}",
         mail.id, StringConfMgr::GetLanguage(mail.name), StringConfMgr::GetLanguage(mail.des),
-        ItemsText(mail.itemIds, mail.itemNums), mail.storeid, fmt::format("{}-{}", mail.validStartTime, mail.validEndTime),
-        mail.sendTime, mail.roleId, created);
+        ItemsText(mail.itemIds, mail.itemNums), mail.storeid,
+        fmt::format("{}-{}", mail.validStartTime, mail.validEndTime), mail.sendTime, mail.roleId, created);
 }
 
 }  // namespace bellhop

@@ -95,7 +95,9 @@ void TestDemo::ShowRanks() {
         scores += fmt::format("\n{}", row.score);
         sum += row.score;
     }
-    node().Require<Label>("curUpdatCount")->SetText(fmt::format("第{0}次刷新 <color=red>{1}</color>", ++updatcount_, ""));
+    node()
+        .Require<Label>("curUpdatCount")
+        ->SetText(fmt::format("第{0}次刷新 <color=red>{1}</color>", ++updatcount_, ""));
     node().Require<Label>("ranknum")->SetText(places);
     node().Require<Label>("rankname")->SetText(names);
     node().Require<Label>("rankscore")->SetText(std::to_string(sum) + scores);

@@ -16,7 +16,9 @@
 namespace bellhop {
 
 void TestRes::Start() {
-    const auto bind = [this](std::string_view path, auto action) { node().Require<Button>(path)->onClick.Add({this, action}); };
+    const auto bind = [this](std::string_view path, auto action) {
+        node().Require<Button>(path)->onClick.Add({this, action});
+    };
     bind("buttons/btnInit", &TestRes::InitRes);
     bind("buttons/btnJson", [this] { Convert("Assets/JsonDatas/AtlasDatas.json", ConvertJson); });
     bind("buttons/btnCsv", [this] { Convert("Data/atlasconf.csv", ConvertCSV); });

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
-
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
 #include "level/inventory/ItemComponent.h"
 #include "liveops/mail/MailCompontent.h"
 #include "platform/cloud/HttpUtils.h"
+#include "shop/store/StoreConf.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/PlatformTest.h"
 
@@ -95,20 +95,22 @@ TEST_F(MailTest, MailFromTheBackOfficeArrivesAndPaysOnce) {
     Send("发布成功");
     Choose("target", "补单邮件");
     Fill("roleid", roleId);
-    Choose("storeid", fmt::format("{}:", kPlainProduct));
+    Choose("storeid", "3:");
     Fill("item", "1002,999");
     Send("发布成功");
 
     Play("restart\nhub\nsee btnMail/red");
     ASSERT_EQ(Inbox().size(), 3U);
-    for (const int total : {10, 10 + 20, 10 + 20 + 5}) {
+    // The re-issue counts as the first purchase of its product, which is doubled; the mail's own items are not used.
+    const int bought = 2 * StoreConfMgr::Instance().Find(3)->HeadlineCount();
+    for (const int total : {bought, bought + 20, bought + 20 + 5}) {
         ReceiveFirst();
         EXPECT_EQ(Gained(), total);
     }
     Play("gone btnMail/red\nrestart\nhub\ntap MainWin/btnMail\ntap MailCell#0\nsee objDel\ngone objGet");
     Play("tap objDel\nhub\nrestart\nhub");
     EXPECT_EQ(Inbox().size(), 2U);
-    EXPECT_EQ(Gained(), 35);
+    EXPECT_EQ(Gained(), bought + 25);
 }
 
 TEST_F(MailTest, ASecondDeviceOfTheAccountSeesThatAMailWasReceived) {
@@ -144,7 +146,9 @@ TEST_F(MailTest, TheInboxTakesOnlyWhatIsMeantForThePlayerAndKeepsItAWeek) {
     Publish(mails);
     EXPECT_THAT(Inbox(), ElementsAre(8, 7, 1));
 
-    Play("tap MainWin/btnMail\ntext MailCell#0/txtTime 今天\ntap MailCell#0\nsee objDel\nhub\nclose\nclock +172800\nhub");
+    Play(
+        "tap MainWin/btnMail\ntext MailCell#0/txtTime 今天\ntap MailCell#0\nsee objDel\nhub\nclose\nclock "
+        "+172800\nhub");
     EXPECT_THAT(Inbox(), ElementsAre(7, 3, 1, 8));
     Play("tap MainWin/btnMail\ntext MailCell#0/txtTime 3-5\nclose\nclock +518400\nhub");
     EXPECT_THAT(Inbox(), ElementsAre(3));
@@ -168,7 +172,9 @@ TEST_F(MailTest, MalformedMailStaysUnread) {
     mails[2].storeid = 424242;
     Publish(mails);
     for (int row = 0; row < 3; ++row) {
-        Play(fmt::format("tap MainWin/btnMail\ntap MailCell#{}\ntap objGet\ntext AlertTip 领取失败，请稍后再试\nsee objGet\nhub", row));
+        Play(fmt::format(
+            "tap MainWin/btnMail\ntap MailCell#{}\ntap objGet\ntext AlertTip 领取失败，请稍后再试\nsee objGet\nhub",
+            row));
     }
     EXPECT_EQ(Gained(), 0);
 

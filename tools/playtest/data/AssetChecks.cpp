@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/backoffice/BackOffice.h"
 #include "engine/clip/ClipPlayer.h"
 #include "engine/core/Strings.h"
 #include "engine/prefab/NodeBuilder.h"
@@ -7,7 +8,6 @@
 #include "framework/presentation/ClipEventAttach.h"
 #include "playtest/data/DataCheck.h"
 #include "ui/window/WindowMgr.h"
-#include "app/backoffice/BackOffice.h"
 
 namespace bellhop {
 namespace {

@@ -2,8 +2,8 @@
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/text/SensitiveWordsConfMgr.h"
 #include "framework/text/StringConfMgr.h"
-#include "playtest/data/DataCheck.h"
 #include "platform/backoffice/AtlasConf.h"
+#include "playtest/data/DataCheck.h"
 
 namespace bellhop {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/backoffice/BackOffice.h"
 #include "engine/scene/Scene.h"
 #include "playtest/bot/Errands.h"
 #include "playtest/bot/LevelBot.h"
@@ -10,7 +11,6 @@
 #include "playtest/bot/Tutorial.h"
 #include "playtest/driver/Widgets.h"
 #include "playtest/script/Script.h"
-#include "app/backoffice/BackOffice.h"
 
 namespace bellhop {
 namespace {
