@@ -1,6 +1,8 @@
 #include "hub/guide/GuideView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/clip/ClipPlayer.h"
 #include "engine/scene/Canvas.h"
@@ -22,7 +24,7 @@ constexpr Vec2 kBubblePadding{92, 72};
 constexpr Vec2 kWidgetMargin{20, 20};
 
 /// From the fingertip to the far corner of the hand, which turns over where it would leave the screen.
-constexpr Vec2 kHandReach{190, 210};
+constexpr Vec2 kHandReach{190, 190};
 /// The finger rests this fraction of the target away from its middle, where the face or the caption is.
 constexpr Vec2 kFingertip{0.18F, -0.18F};
 
@@ -35,8 +37,9 @@ constexpr Vec2 kDialogReach{520, 150};
 Vec2 DialogPlaceFor(const Rect& place) {
     const Vec2 limit = kScreenSize / 2 - kDialogReach;
     const Vec2 center = place.Center();
-    const float y = center.y < 0 ? std::max(place.max.y, center.y + kHandReach.y) + kDialogReach.y
-                                 : std::min(place.min.y, center.y - kHandReach.y) - kDialogReach.y;
+    const float handEnd = place.Height() * std::abs(kFingertip.y) + kHandReach.y;
+    const float distance = std::max(place.Height() / 2, handEnd) + kDialogReach.y;
+    const float y = center.y < 0 ? center.y + distance : center.y - distance;
     return {std::clamp(center.x, -limit.x, limit.x), std::clamp(y, -limit.y, limit.y)};
 }
 

@@ -9,7 +9,9 @@
 #include "engine/prefab/NodeBuilder.h"
 #include "hub/guide/GuideCompontent.h"
 #include "hub/guide/GuideGroupModel.h"
+#include "level/fight/FightLogic.h"
 #include "level/inventory/ItemComponent.h"
+#include "level/progress/LevelCompontents.h"
 #include "playtest/bot/Errands.h"
 #include "playtest/bot/LevelBot.h"
 #include "playtest/script/Script.h"
@@ -70,9 +72,17 @@ protected:
     std::map<std::string, std::vector<int>> holdingsAt;
 };
 
-TEST_F(TutorialTest, EveryStepOfEveryLessonComesAndIsGotPastByTheHand) {
+TEST_F(TutorialTest, ASlowReaderGetsThroughEveryStepOfEveryLessonByTheHand) {
     std::multiset<std::string> followed;
-    driver.onTutorialStep = [&](const std::string& id) { followed.insert(id); };
+    driver.onTutorialStep = [&](const std::string& id) {
+        followed.insert(id);
+        const auto lost = [&tally = LevelCompontents::Instance().statistics] {
+            return tally.lostGuestCount + tally.lostOrderCount;
+        };
+        const int lostBefore = lost();
+        driver.Wait(FightLogic::Instance().Fighting() ? 30 : 0);
+        EXPECT_EQ(lost(), lostBefore) << "a guest did not wait for " << id;
+    };
     Play(
         "include lessons/first-levels\n"
         "expect upgradeitemlevel_11002 2\n"
