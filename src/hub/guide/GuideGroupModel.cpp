@@ -177,7 +177,9 @@ void GuideGroupModel::GiveUp() {
     }
     End();
     // The queue of windows has held back for the guide, and no window is going to close and wake it.
-    LevelMgr::Instance().StartAutoOpen();
+    if (LevelMgr& hotel = LevelMgr::Instance(); hotel.IsAutoOpening()) {
+        hotel.StartAutoOpen();
+    }
 }
 
 }  // namespace bellhop
