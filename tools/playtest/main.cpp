@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     levels->add_flag("--no-upgrades", wanted.withoutUpgrades, "Buy nothing");
     levels->callback([&] { PlayLevels(options, wanted, tally); });
 
+    CLI::App* campaign = app.add_subcommand("campaign", "Let the bot play from a new save to the last level");
+    campaign->add_option("--pace", wanted.tapSeconds, "Seconds between taps")->check(CLI::Range(0.35, 10.0));
+    campaign->callback([&] { PlayCampaign(options, wanted.tapSeconds, tally); });
+
     BenchOptions measured;
     CLI::App* bench = app.add_subcommand("bench", "Measure the busiest level");
     bench->add_option("--level", measured.level, "Another level");

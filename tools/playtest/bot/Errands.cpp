@@ -22,17 +22,6 @@ constexpr std::string_view kWaysOut[] = {
     "btnBack",        "btnContinue", "btnCancel", "btnYes",         "SpurLevelWin/btnExit", "ChapterWin/btnExit",
 };
 
-bool HubAtRest() {
-    const WindowMgr& windows = WindowMgr::Instance();
-    return windows.ShownWindows().size() == 1 && windows.HasShow(WinName::Main) && windows.CanClick() &&
-           !LevelMgr::Instance().IsAutoOpening() && !TutorialCoversScreen();
-}
-
-bool LevelUnderWay() {
-    const FightLogic& fight = FightLogic::Instance();
-    return (fight.Fighting() && !fight.Pause()) || WindowMgr::Instance().HasShow(WinName::LevelTarget);
-}
-
 /// For a window with no way out but onwards: its first button that a finger can reach.
 bool TapAnyButtonOfFrontWindow(GameDriver& driver) {
     const std::vector<Node*> hits = PointerRouter::HitTest(Vec2{960, 540});
@@ -63,6 +52,17 @@ std::string_view MapButtonTowards(int hotel, int selected) {
 
 }  // namespace
 
+bool AtRestIn(std::string_view window) {
+    const WindowMgr& windows = WindowMgr::Instance();
+    return windows.ShownWindows().size() == 1 && windows.HasShow(window) && windows.CanClick() &&
+           !LevelMgr::Instance().IsAutoOpening() && !TutorialCoversScreen();
+}
+
+bool LevelUnderWay() {
+    const FightLogic& fight = FightLogic::Instance();
+    return (fight.Fighting() && !fight.Pause()) || WindowMgr::Instance().HasShow(WinName::LevelTarget);
+}
+
 bool DismissSomething(GameDriver& driver) {
     if (TutorialCoversScreen()) {
         return FollowTutorial(driver);
@@ -76,6 +76,11 @@ bool DismissSomething(GameDriver& driver) {
 }
 
 void ReturnToHub(GameDriver& driver) {
+    ComeToRest(
+        driver, [] { return AtRestIn(WinName::Main); }, [&driver] { DismissSomething(driver); });
+}
+
+void ComeToRest(GameDriver& driver, const std::function<bool()>& arrived, const std::function<void()>& move) {
     const double start = driver.PlayedSeconds();
     double restingSince = start;
     while (driver.PlayedSeconds() - restingSince < kRestSeconds && !LevelUnderWay()) {
@@ -83,8 +88,8 @@ void ReturnToHub(GameDriver& driver) {
             throw PlaytestFailure(fmt::format("there is no way back to the hub; {}", DescribeScreen()));
         }
         driver.Wait(0.5);
-        if (!HubAtRest()) {
-            DismissSomething(driver);
+        if (!arrived()) {
+            move();
             restingSince = driver.PlayedSeconds();
         }
         driver.RequireCleanLog();
@@ -98,15 +103,20 @@ void QuitLevel(GameDriver& driver) {
     ReturnToHub(driver);
 }
 
+void TurnMapTo(GameDriver& driver, int hotel) {
+    driver.UntilWindow(WinName::Chapter);
+    const int& selected = LevelCompontents::Instance().profits.selectHotelId;
+    while (selected != hotel) {
+        driver.Tap(MapButtonTowards(hotel, selected));
+        driver.Wait(0.5);
+    }
+}
+
 void SwitchHotel(GameDriver& driver, int hotel) {
     ReturnToHub(driver);
     driver.Tap("MainWin/btnChapter");
-    driver.UntilWindow(WinName::Chapter);
+    TurnMapTo(driver, hotel);
     const LevelCompontents& progress = LevelCompontents::Instance();
-    while (progress.profits.selectHotelId != hotel) {
-        driver.Tap(MapButtonTowards(hotel, progress.profits.selectHotelId));
-        driver.Wait(0.5);
-    }
     driver.Tap(fmt::format("ChapterWin/Hotel#{}", (hotel - HotelIds::FirstHotel) % ChapterWin::kHotelsToAPage));
     driver.UntilWindow(WinName::Main);
     ReturnToHub(driver);
@@ -128,7 +138,9 @@ void StartMainLevel(GameDriver& driver) {
 }
 
 void StartSpurLevel(GameDriver& driver) {
-    ReturnToHub(driver);
+    if (!AtRestIn(WinName::SpurLevel)) {
+        ReturnToHub(driver);
+    }
     const auto started = [&driver] {
         FollowTutorial(driver) || driver.TryTap("SpurLevelStartWin/btnEasy") ||
             driver.TryTap("SpurLevelStartWin/btnDifficulty") || driver.TryTap("SpurLevelWin/btnLevelInfo") ||

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "playtest/driver/GameDriver.h"
 
 namespace bellhop {
@@ -13,8 +16,18 @@ bool DismissSomething(GameDriver& driver);
 /// or a level has started by itself.
 void ReturnToHub(GameDriver& driver);
 
+/// The same for any resting place: calls `move` until `arrived` has held for a moment or a level has started.
+void ComeToRest(GameDriver& driver, const std::function<bool()>& arrived, const std::function<void()>& move);
+
+/// Only that window is shown, and nothing is about to cover it.
+bool AtRestIn(std::string_view window);
+bool LevelUnderWay();
+
 /// Gives up the running level, and returns to the hub.
 void QuitLevel(GameDriver& driver);
+
+/// Waits for the chapter map, and turns it until that hotel is the selected one.
+void TurnMapTo(GameDriver& driver, int hotel);
 
 /// From anywhere outside a level, travels to an open hotel by way of the chapter map.
 void SwitchHotel(GameDriver& driver, int hotel);

@@ -13,6 +13,9 @@ namespace bellhop {
 class LevelBot {
 public:
     struct Pace {
+        /// A slower hand goes with a slower eye.
+        static Pace OfTaps(double seconds) { return {seconds, seconds + 0.25}; }
+
         /// The least time between two taps.
         double tapSeconds = 0.35;
         /// How long something is on the screen before the bot reacts to it.

@@ -26,6 +26,8 @@ struct LevelsOptions {
 };
 void PlayLevels(const GameOptions& options, const LevelsOptions& wanted, Tally& tally);
 
+void PlayCampaign(const GameOptions& options, double tapSeconds, Tally& tally);
+
 struct BenchOptions {
     /// 0 for the one with the most guests.
     int level = 0;

@@ -55,7 +55,7 @@ void PlayHotel(const GameOptions& options, const LevelsOptions& wanted, int hote
             fresh.engine.profile.clear();
             GameDriver driver(fresh);
             LevelBot bot(driver);
-            bot.pace = {wanted.tapSeconds, wanted.tapSeconds + 0.25};
+            bot.pace = LevelBot::Pace::OfTaps(wanted.tapSeconds);
             const Attempt attempt = PlayOnce(driver, bot, series, id);
             fmt::print("{}\n", attempt.summary);
             for (const auto& [kind, count] : bot.taps) {

@@ -6,8 +6,8 @@
 
 namespace bellhop {
 
-void Tally::Fail(std::string_view what, std::string_view why) {
-    ++failed_;
+void Tally::Fail(std::string_view what, std::string_view why, int count) {
+    failed_ += count;
     fmt::print("FAILED {}: {}\n", what, why);
 }
 

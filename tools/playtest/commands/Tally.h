@@ -9,7 +9,7 @@ namespace bellhop {
 class Tally {
 public:
     void Pass() { ++passed_; }
-    void Fail(std::string_view what, std::string_view why);
+    void Fail(std::string_view what, std::string_view why, int count = 1);
 
     /// Passes unless `check` throws; answers whether it passed.
     bool Run(std::string_view what, const std::function<void()>& check);
