@@ -35,6 +35,17 @@
 #include "liveops/winstreak/StreakGiftScript.h"
 #include "liveops/winstreak/WinStreakWin.h"
 #include "ui/window/WindowMgr.h"
+#include "liveops/league/windows/LeagueRankCell.h"
+#include "liveops/league/windows/LeagueRankList.h"
+#include "liveops/league/windows/ProgressGift.h"
+#include "liveops/league/windows/ProgressGifts.h"
+#include "liveops/league/windows/GatherBeginWin.h"
+#include "liveops/league/windows/GatherRuleWin.h"
+#include "liveops/league/windows/GatherWin.h"
+#include "liveops/league/windows/LeagueEndWin.h"
+#include "liveops/league/windows/LeagueMatchWin.h"
+#include "liveops/league/windows/LeagueRankRuleWin.h"
+#include "liveops/league/windows/LeagueRankWin.h"
 
 namespace bellhop {
 
@@ -48,6 +59,10 @@ void AddLiveOpsTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<BattlePassRule>("BattlePassRule");
     components.Add<BattlePassTrack>("BattlePassTrack");
     components.Add<GetGiftItemScript>("GetGiftItemScript");
+    components.Add<LeagueRankCell>("LeagueRankCell");
+    components.Add<LeagueRankList>("LeagueRankList");
+    components.Add<ProgressGift>("ProgressGift");
+    components.Add<ProgressGifts>("ProgressGifts");
     components.Add<PassLevelReward>("PassLevelReward");
     components.Add<PassLevelRewardProgress>("PassLevelRewardProgress");
     components.Add<StreakGiftScript>("StreakGiftScript");
@@ -58,6 +73,13 @@ void AddLiveOpsTypes(ComponentTypes& components, WindowMgr& windows) {
     windows.Register<BattlePassGoldWin>(WinName::BattlePassGold);
     windows.Register<ComeBackPassLevelWin>(WinName::ComeBackPassLevel);
     windows.Register<ComeBackRewardWin>(WinName::ComeBackReward);
+    windows.Register<GatherBeginWin>(WinName::GatherBegin);
+    windows.Register<GatherRuleWin>(WinName::GatherRule);
+    windows.Register<GatherWin>(WinName::Gather);
+    windows.Register<LeagueEndWin>(WinName::LeagueEnd);
+    windows.Register<LeagueMatchWin>(WinName::LeagueMatch);
+    windows.Register<LeagueRankRuleWin>(WinName::LeagueRankRule);
+    windows.Register<LeagueRankWin>(WinName::LeagueRank);
     windows.Register<PassLevelRewardWin>(WinName::PassLevelReward);
     windows.Register<WinStreakWin>(WinName::WinStreak);
     components.Add<AchievementCell>("AchievementCell");

@@ -23,6 +23,8 @@
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
+#include "liveops/league/LeagueCompontent.h"
+#include "liveops/league/LeagueButton.h"
 
 namespace bellhop {
 
@@ -37,6 +39,7 @@ bool AnyHotelProfitDue() {
 void AddRedDotRules(RedPointCompontents& dots) {
     dots.SetRule(RedPointEvt::BattlePass, [] { return BattlePassCompontent::Instance().HasRewards(); });
     dots.SetRule(RedPointEvt::ComeBack, [] { return ComeBackCompontent::Instance().HasReward(); });
+    dots.SetRule(RedPointEvt::League, [] { return LeagueCompontent::Instance().RedPoint(); });
     dots.SetRule(RedPointEvt::WinStreak, [] {
         const WinStreakComponent& streak = WinStreakComponent::Instance();
         return streak.OpenStatus() ? std::optional(streak.HasWinStreakReward()) : std::nullopt;
@@ -54,6 +57,7 @@ void AddFeatureButtons(FeatureButtons& buttons) {
     buttons.Add<SpurLevelButton>(FunctionOpenType::SpurLevel);
     buttons.Add<BattlePassButton>(FunctionOpenType::BattlePass);
     buttons.Add<ComeBackButton>(FunctionOpenType::ComeBack);
+    buttons.Add<LeagueButton>(FunctionOpenType::League);
     buttons.Add<WinStreakButton>(FunctionOpenType::WinStreak);
     buttons.Add<PopUpButton>(FunctionOpenType::ACHIEVEMENT, WinName::Achievement);
     buttons.Add<FullScreenButton>(FunctionOpenType::DRESSED, WinName::Dressed);
@@ -70,6 +74,7 @@ void AddAutoOpenEntries(AutoOpenEntries& entries) {
     entries.Add(WinName::PassLevelReward,
                 [] { return WindowMgr::Instance().GetWindow<MainWin>(WinName::Main)->HasComplateProgress(); });
     entries.Add(WinName::WinStreak, [] { return WinStreakComponent::Instance().AutoOpenWin(); });
+    entries.Add(WinName::Gather, [] { return LeagueCompontent::Instance().AutoOpenWin(); });
     entries.Add(WinName::Sign, [] { return SignComponent::Instance().ShowSignWin(); });
     entries.Add(WinName::TodayTask, [] { return TaskComponent::Instance().AutoOpenDailyTask(); });
     entries.Add(WinName::Upgrade, [] { return GlobCompontents::Instance().CheckUpgradeAutoOpen(); });

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/wiring/Wiring.h"
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
@@ -17,6 +19,7 @@
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
+#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -45,6 +48,7 @@ void LoadModels() {
     GiftBagCompontent::Instance().InitData();
 
     ComeBackCompontent::Instance().InitData();
+    LeagueCompontent::Instance().InitData();
     GlobCompontents::Instance().InitData();
     MailCompontent::Instance().InitData();
 }
@@ -54,10 +58,16 @@ void StepModels() {
     LevelCompontents::Instance().FixedUpdate();
 }
 
+void CheckNameTaken(std::string_view name, bool& taken) {
+    const std::vector<RankData>& rows = LeagueCompontent::Instance().ScoreRank();
+    taken = std::ranges::find(rows, name, &RankData::name) != rows.end();
+}
+
 }  // namespace
 
 void WireModels() {
     DataUtils::SetModelLoader({kUnowned, LoadModels});
+    PlayerBaseData::Instance().checkNameTaken = {kUnowned, CheckNameTaken};
     GamePlay::Instance()->onFixedStep.Add({kUnowned, StepModels});
 }
 

@@ -216,6 +216,8 @@ inline constexpr DataKey LeagueLastGiftRobotUpdate{"leaguelastgiftrobotupdate", 
 inline constexpr DataKey LeagueTotalScore{"leaguetotalscore", SaveType::Int, kSynced};
 /// Online times of the simulated players.
 inline constexpr DataKey LeagueRobotOnlineTimes{"lgrbolt", SaveType::Int, kSynced};
+/// The league's collective total up to which its goals have been paid.
+inline constexpr DataKey LeaguePaidScore{"leaguepaidscore", SaveType::Int, kSynced};
 /// Avatar owned, "1"; one per head id.
 inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced};
 /// Current spur level, default 11501.

@@ -16,6 +16,7 @@
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
+#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -217,6 +218,7 @@ void FightLogic::LeaveFight() {
     SignComponent::Instance().UpdateSignStatus();
     if (const LevelCompontents& level = LevelCompontents::Instance(); !level.IsSpurLevel()) {
         GiftBagCompontent::Instance().OnLeaveFight();
+        LeagueCompontent::Instance().OnLeaveFight();
         // The offer leads on to the hub by itself.
         if (!level.isVictory && WinStreakComponent::Instance().OfferToKeep()) {
             return;

@@ -18,6 +18,7 @@
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
+#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 namespace {
@@ -175,6 +176,10 @@ void LevelCompontents::OnMainVictory() {
     WinStreakComponent::Instance().OnLevelVictory();
     BattlePassCompontent::Instance().UpdateData();
     ComeBackCompontent::Instance().OnPassLevel();
+    LeagueCompontent& league = LeagueCompontent::Instance();
+    league.AddScore(TargetTpye::Like, LikeCount());
+    league.AddScore(TargetTpye::Smile, SmileCount());
+    league.AddScore(TargetTpye::MatchKey, MatchkeyCount());
 }
 
 void LevelCompontents::OpenNextHotel() {

@@ -12,6 +12,7 @@
 #include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/SDKInterface.h"
 #include "shop/ads/AdMgr.h"
+#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 
@@ -87,6 +88,7 @@ void SDKMgr::ShowUserAgreement() {
 void SDKMgr::OnApplicationFocus(bool focus) {
     AdMgr::Instance().OnApplicationFocus(focus);
     if (focus) {
+        LeagueCompontent::Instance().OnGameShow();
         WinStreakComponent::Instance().OnGameShow();
     } else {
         DataUtils::SaveData(PlayerPrefsKey::LastOfflineTime, TimeUtils::GetCurTimeForString());

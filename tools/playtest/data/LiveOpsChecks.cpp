@@ -18,7 +18,12 @@
 #include "liveops/winstreak/WinStreakConf.h"
 #include "playtest/data/DataCheck.h"
 #include "shop/giftbag/UserPayConf.h"
+#include "shop/packs/GiftPackConf.h"
 #include "ui/items/ItemDisplay.h"
+#include "liveops/league/GatherConf.h"
+#include "liveops/league/LeagueRankConf.h"
+#include "liveops/league/RankData.h"
+#include "liveops/league/RoleNameConf.h"
 
 namespace bellhop {
 
@@ -61,6 +66,56 @@ void CheckComeBack(DataCheck& check) {
     check.Require(conf.totalPassLevelNum == 3, "the challenge's window is drawn for three levels");
     check.RequirePack(conf.comeBackGiftId);
     check.RequirePack(conf.passLevelGiftId);
+}
+
+void CheckContest(DataCheck& check, const GatherConf& contest) {
+    check.Require(contest.target >= TargetTpye::MatchKey, "a contest collects matched keys, likes or smiles");
+    check.RequirePack(contest.TicketPack());
+    for (const std::string& sprite : contest.res) {
+        check.RequireSprite(sprite);
+    }
+    for (const int text : contest.language) {
+        check.RequireText(text);
+    }
+    for (const std::string& pack : contest.allScoreGifts) {
+        check.RequirePack(pack);
+        const GiftPackConf* row = GiftPackConfMgr::Instance().Find(pack);
+        check.Require(!row || row->icon.starts_with("chest_"), "the bar can only show a collective reward as a chest");
+    }
+    for (const LeagueRankConf& tier : LeagueRankConfMgr::Instance().GetAllModel()) {
+        check.Require(contest.rankrobot.resting + contest.rankrobot.leaders < tier.rankcount,
+                      "a tier has fewer robots than rest and lead");
+    }
+}
+
+void CheckTier(DataCheck& check, const LeagueRankConf& tier) {
+    check.RequireSprite(tier.icon);
+    check.Require(!tier.name.empty(), "it has no name");
+    check.Require(tier.uplv < tier.downlv, "promotion and demotion overlap");
+    check.Require(!tier.giftRanks.empty() && tier.giftRanks.back() >= tier.rankcount, "every rank needs a pack");
+    for (const std::string& pack : tier.rankgifts) {
+        check.RequirePack(pack);
+    }
+    const auto names = RoleNameConfMgr::Instance().RandomNames(tier.rankcount - 1, RankData::MyName);
+    check.Require(std::ssize(names) == tier.rankcount - 1, "there are too few names for its robots");
+}
+
+void CheckLeague(DataCheck& check) {
+    int contests = 0;
+    check.Table<GatherConfMgr>("gather", [&](const GatherConf& contest) {
+        check.Require(contest.id == ++contests, "the ids must count from 1");
+        CheckContest(check, contest);
+    });
+    int tiers = 0;
+    check.Table<LeagueRankConfMgr>("leaguerank", [&](const LeagueRankConf& tier) {
+        check.Require(tier.id == ++tiers, "the ids must count from 1");
+        CheckTier(check, tier);
+    });
+    check.Table<RoleNameConfMgr>("rolename", [&](const RoleNameConf& pool) {
+        for (const std::string& name : pool.xingming) {
+            check.Require(name.find_first_of("+-|;") == std::string::npos, "a name holds a separator of the save");
+        }
+    });
 }
 
 void CheckHeads(DataCheck& check) {
@@ -143,6 +198,7 @@ void CheckLiveOpsTables(DataCheck& check) {
     check.File("the battle pass's products", [&] { CheckPassProducts(check); });
     check.Table<WinStreakConfMgr>("WinStreak", [&](const WinStreakConf& streak) { CheckStreak(check, streak); });
     check.File("the come-back event", [&] { CheckComeBack(check); });
+    CheckLeague(check);
     CheckHeads(check);
     CheckCostumes(check);
     CheckTasks(check);
