@@ -16,6 +16,8 @@
 #include "liveops/comeback/ComeBackButton.h"
 #include "liveops/comeback/ComeBackCompontent.h"
 #include "liveops/mail/MailCompontent.h"
+#include "liveops/league/LeagueButton.h"
+#include "liveops/league/LeagueCompontent.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/winstreak/WinStreakButton.h"
@@ -23,8 +25,6 @@
 #include "ui/reddot/RedPointCompontents.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
-#include "liveops/league/LeagueCompontent.h"
-#include "liveops/league/LeagueButton.h"
 
 namespace bellhop {
 

@@ -13,13 +13,13 @@
 #include "liveops/dressed/DressedCompontents.h"
 #include "liveops/head/HeadCompontent.h"
 #include "liveops/mail/MailCompontent.h"
+#include "liveops/league/LeagueCompontent.h"
 #include "liveops/passgift/PassLevelRewardCompontent.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "shop/savingpot/SavingPotComponent.h"
-#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 namespace {

@@ -10,13 +10,13 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "liveops/league/LeagueCompontent.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
-#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 namespace {

@@ -13,12 +13,12 @@
 #include "level/inventory/ItemComponent.h"
 #include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/comeback/ComeBackCompontent.h"
+#include "liveops/league/LeagueCompontent.h"
 #include "liveops/passgift/PassLevelRewardCompontent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
-#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 namespace {

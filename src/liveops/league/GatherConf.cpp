@@ -40,8 +40,7 @@ int GainRange::Draw() const {
 }
 
 void GatherConf::SetProperty(TableRow& row) {
-    row.Read(id, target, nums, gifts, res, language, Unread{},
-             Converted{[this](std::string_view cell) {
+    row.Read(id, target, nums, gifts, res, language, Unread{}, Converted{[this](std::string_view cell) {
                  hasall = cell == "1";
                  return true;
              }},

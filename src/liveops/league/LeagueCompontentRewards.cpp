@@ -59,11 +59,10 @@ void LeagueCompontent::RecevedRankRewards() {
     if (!openStatus_ || !HasRankReward()) {
         return;
     }
-    DataCollectMgr::Instance().CollectStats(DataCollectKey::Gather,
-                                            {{"gather_level", CurRankConf()->name},
-                                             {"gather_score", MyRank()->score},
-                                             {"gather_rank", std::to_string(MyRank()->currank)},
-                                             {"gather_finish", std::to_string(curConf_->id)}});
+    DataCollectMgr::Instance().CollectStats(DataCollectKey::Gather, {{"gather_level", CurRankConf()->name},
+                                                                     {"gather_score", MyRank()->score},
+                                                                     {"gather_rank", std::to_string(MyRank()->currank)},
+                                                                     {"gather_finish", std::to_string(curConf_->id)}});
     SetRankGiftReceved(true);
     // The next contest replaces both the tier and the ranking.
     const GiftPackConf* pack = CurRankConf()->RankGift(MyRank()->currank);

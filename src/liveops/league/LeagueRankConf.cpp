@@ -16,7 +16,8 @@ void LeagueRankConf::SetProperty(TableRow& row) {
 
 const GiftPackConf* LeagueRankConf::RankGift(int rank) const {
     const auto step = std::ranges::lower_bound(giftRanks, rank);
-    return step == giftRanks.end() ? nullptr : GiftPackConfMgr::Instance().GetModel(rankgifts[step - giftRanks.begin()]);
+    return step == giftRanks.end() ? nullptr
+                                   : GiftPackConfMgr::Instance().GetModel(rankgifts[step - giftRanks.begin()]);
 }
 
 const GiftPackConf* LeagueRankConfMgr::GetCurRankGift(int rank) const {

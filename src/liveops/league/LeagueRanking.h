@@ -10,7 +10,8 @@ namespace bellhop {
 
 struct GainRange;
 
-/// The player among the robots. It is either empty or holds the player's row, and after a climb also the row left behind.
+/// The player among the robots. It is either empty or holds the player's row, and after a climb also the row left
+/// behind.
 class LeagueRanking {
 public:
     /// The player and `count` - 1 robots, all without a score.

@@ -7,12 +7,12 @@
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/PlayerPrefsKey.h"
 #include "framework/time/TimeUtils.h"
+#include "liveops/league/LeagueCompontent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/SDKInterface.h"
 #include "shop/ads/AdMgr.h"
-#include "liveops/league/LeagueCompontent.h"
 
 namespace bellhop {
 

@@ -18,8 +18,9 @@ constexpr double kLongestWayBack = 300;
 
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
-    "Host/btnCancel", "btnDesClose", "btnClose",  "btnCloseRelive", "btnCloseRePlay",       "btnNext",
-    "closeBtn", "btnBack",        "btnContinue", "btnCancel", "btnYes",         "SpurLevelWin/btnExit", "ChapterWin/btnExit",
+    "Host/btnCancel",     "btnDesClose", "btnClose",    "btnCloseRelive", "btnCloseRePlay", "btnNext",
+    "closeBtn",           "btnBack",     "btnContinue", "btnCancel",      "btnYes",         "SpurLevelWin/btnExit",
+    "ChapterWin/btnExit",
 };
 
 /// For a window with no way out but onwards: its first button that a finger can reach.

@@ -12,6 +12,10 @@
 #include "liveops/comeback/ComeBackConf.h"
 #include "liveops/dressed/DressedConf.h"
 #include "liveops/head/HeadConf.h"
+#include "liveops/league/GatherConf.h"
+#include "liveops/league/LeagueRankConf.h"
+#include "liveops/league/RankData.h"
+#include "liveops/league/RoleNameConf.h"
 #include "liveops/sign/SignConf.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/task/TaskConf.h"
@@ -20,10 +24,6 @@
 #include "shop/giftbag/UserPayConf.h"
 #include "shop/packs/GiftPackConf.h"
 #include "ui/items/ItemDisplay.h"
-#include "liveops/league/GatherConf.h"
-#include "liveops/league/LeagueRankConf.h"
-#include "liveops/league/RankData.h"
-#include "liveops/league/RoleNameConf.h"
 
 namespace bellhop {
 

@@ -63,6 +63,15 @@ void See(Script& script, StepWords args) {
                         args.NumberOr(1, GameDriver::kPatience));
 }
 
+void Reach(Script& script, StepWords args) {
+    const auto there = [&] { return !FindNodes(args.Word(0)).empty(); };
+    constexpr int kMostTaps = 120;
+    for (int taps = 0; taps < kMostTaps && !script.driver.WaitFor(there, 0.5); ++taps) {
+        DismissSomething(script.driver);
+    }
+    See(script, args);
+}
+
 void Gone(Script& script, StepWords args) {
     script.driver.Until([&] { return FindNodes(args.Word(0)).empty(); }, "it", args.NumberOr(1, GameDriver::kPatience));
 }
@@ -139,6 +148,7 @@ constexpr ScriptStep kSteps[] = {
     {"lesson", true, [](Script& s, StepWords a) { PlayThroughLesson(s.driver, a.Word(0)); }},
     {"login", false, LogIn},
     {"play-level", true, PlayLevel},
+    {"reach", true, Reach},
     {"restart", false, Restart},
     {"see", true, See},
     {"set", false, [](Script& s, StepWords a) { s.driver.SetSaved(a.Word(0), a.Rest(1)); }},

@@ -71,7 +71,8 @@ void LeagueRankCell::ShowPlace() {
     const GiftPackConf* pack = LeagueRankConfMgr::Instance().GetCurRankGift(rank_);
     node().At("btnGift").SetActive(pack != nullptr);
     if (pack) {
-        UIExp::setSprite(node().Require<Image>("btnGift/imgGift"), pack->icon.empty() ? "txz_icon-baoxiang" : pack->icon);
+        UIExp::setSprite(node().Require<Image>("btnGift/imgGift"),
+                         pack->icon.empty() ? "txz_icon-baoxiang" : pack->icon);
     }
 }
 

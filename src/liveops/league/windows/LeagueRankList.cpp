@@ -108,7 +108,9 @@ void LeagueRankList::LateUpdate() {
     }
     // Within a pixel of either place the real row is as good as the copy.
     const float height = HeightOf(Standings().MyRank()->index);
-    const Node* edge = height > above_->Position().y + 1 ? above_ : height < below_->Position().y - 1 ? below_ : nullptr;
+    const Node* edge = height > above_->Position().y + 1   ? above_
+                       : height < below_->Position().y - 1 ? below_
+                                                           : nullptr;
     floating_->node().SetActive(edge != nullptr);
     if (edge) {
         floating_->node().SetPosition(edge->Position());
