@@ -1,0 +1,114 @@
+// A contest as the player meets it, by touches.
+#include "framework/save/PlayerBaseData.h"
+#include "tests/liveops/league/LeagueTest.h"
+
+namespace bellhop {
+namespace {
+
+TEST_F(LeagueTest, AWholeDayLeadsFromTheTicketThroughRivalsAndGoalsToAHigherTier) {
+    // Early in the morning, with rivals who can be beaten and a total that reaches a goal every six hours.
+    SetPace("60,8,9,8,9", "300,0,1,0,1,3600,9,3,2");
+    driver.SkipClock(14 * kSecondsPerHour);
+    Play("start-level 12102 5000\nplay-level\nreach GatherBeginWin\ntap btnGo\ntext GatherWin/txtScore 0");
+    Play("tap GatherWin/btnPlay\nuntil LevelDataWin");
+    while (!League().HasTicketsReward()) {
+        Play("start-level\nplay-level\nwait 5");
+    }
+    Play("reach GatherWin\ntext GatherWin/txtBtnDes 领取");
+    int gold = Items().Gold();
+    TapForReward("GatherWin/btnPlay");
+    EXPECT_EQ(Items().Gold(), gold + 100);
+    Play("tap LeagueMatchWin/btnRule\ntap closeBtn\nuntil LeagueMatchWin\ntap LeagueMatchWin/btnClose");
+    Play("until LeagueRankWin\nwait 6\ntext LeagueRankWin/Cell#0/txtRanking 1\nhub");
+
+    // Two goals pass during an absence, and a restart before anybody has seen them loses neither.
+    const int rivalBefore = League().ScoreRank().at(1).score;
+    Play("close\nclock +43200\nlaunch\nlogin\nrestart");
+    driver.EnsurePlaying();
+    EXPECT_GT(League().ScoreRank().at(1).score, rivalBefore);
+    Play("reach LeagueRankWin\nuntil DisplayItemWin\nsee DisplayItemWin/*=130\nhub");
+    gold = Items().Gold();
+    Play("restart\nreach LeagueRankWin\nwait 4\ngone DisplayItemWin 0\nhub");
+    EXPECT_EQ(Items().Gold(), gold);
+
+    // At midnight the ranking opens by itself, and the only way out pays the last goal and the first place.
+    const int score = League().MyRank()->score;
+    driver.SkipClock(League().GetOverTime());
+    Play("until LeagueRankWin\ngone LeagueRankWin/btnClose 0\ngone LeagueRankWin/btnRule 0");
+    TapForReward("LeagueRankWin/btnPlay");
+    EXPECT_EQ(Items().Gold(), gold + 100 + 300);
+    Play("text LeagueEndWin/txtTitle 晋级成功\ntap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nsee objSmell");
+    Play("expect leaguerank 2\nexpect leaguecfgid 2\nexpect leagueticketsreceved 0");
+    const auto reports = Reports("gather");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0]["gather_level"], "青铜铃铛");
+    EXPECT_EQ(reports[0]["gather_score"], score);
+    EXPECT_EQ(reports[0]["gather_rank"], "1");
+    EXPECT_EQ(reports[0]["gather_finish"], "1");
+}
+
+TEST_F(LeagueTest, AClimbIsActedOutOnceAndTheOwnRowStaysInSight) {
+    FreezeRivals();
+    StartWith("set leagueticketsreceved 1\nset leaguepaidscore 4800\n" + RankingWithPlayerAt(18));
+    Play("hub\nstart-level\nplay-level\nreach LeagueUp\ngone LeagueUp 4");
+    EXPECT_EQ(League().ScoreRank().size(), 21U);
+    EXPECT_EQ(League().Ranking().MyLastRank()->currank, 18);
+    EXPECT_EQ(std::ranges::count(driver.Saved("leaguescorerank"), '-'), 19);
+
+    // Closing the window in mid-climb leaves it to be shown the next time.
+    Play("tap MainWin/btnLeague\ntext content/LeagueRankCell/txtRanking 18\ntap LeagueRankWin/btnClose\nhub");
+    Play("tap MainWin/btnLeague\ntext content/LeagueRankCell/txtRanking 1\ngone content/LeagueRankCell");
+    EXPECT_EQ(League().ScoreRank().size(), 20U);
+    Play("drag 680 300 680 620\nsee content/LeagueRankCell");
+    EXPECT_NEAR(FindNodes("content/LeagueRankCell").at(0)->LocalPosition().y, 117.3, 0.1);
+
+    Play("tap LeagueRankWin/btnRule\ntap LeagueMatchWin/btnClose\nwait 1");
+    EXPECT_FALSE(Shows("LeagueRankWin"));
+    EXPECT_FALSE(PlayerBaseData::Instance().ChangeName("R5"));
+    EXPECT_TRUE(PlayerBaseData::Instance().ChangeName("r5"));
+}
+
+TEST_F(LeagueTest, InTheLastHotelsEndTheRewardCanStillBeClaimedWhenTimeRunsOut) {
+    StartWith("set leagueticketsreceved 1\nset leaguepaidscore 9000\nset chapterprogress_12 12121");
+    Play("reach LeagueRankWin\nuntil LeagueRankWin\ntap-at 1436 224\nwait 1");
+    ASSERT_TRUE(Shows("LeagueRankWin")) << "there is no level to play";
+    driver.SkipClock(kUntilMidnight);
+    Play("text txtPlayDes 领取");
+    TapForReward("LeagueRankWin/btnPlay");
+    Play("until LeagueEndWin\nexpect leaguecfgid 2");
+}
+
+TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
+    FreezeRivals();
+    StartWith("set leaguescorerank A+9+1-MyName+0+2");
+    Play("hub\ntap MainWin/btnSet\nuntil SetWin");
+    driver.SkipClock(kUntilMidnight);
+    Play("wait 3\nexpect leaguecfgid 1\ntap SetWin/btnClose\ntext LeagueEndWin/txtTitle 晋级成功");
+
+    // The next day runs out under the open contest window.
+    Play("tap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin");
+    driver.SkipClock(kSecondsPerDay);
+    Play("until LeagueEndWin\ngone GatherWin\nexpect leaguecfgid 3\nhub\nexpect leaguecfgid 3");
+}
+
+TEST_F(LeagueTest, DamagedSavesGiveAPlayableContest) {
+    for (const std::string_view damage : {
+             "set leaguescorerank A+5+1-MyName+3",
+             "set leaguescorerank A+5+1-B+3+2",
+             "set leaguescorerank MyName+5+1-MyName+3+2",
+             "set leaguescorerank -+-",
+             "set leaguerank 99\nset leaguescorerank x",
+             "set leaguecfgid -7\nset leagueendtime soon",
+             "set leaguelastrobotupdate 00010101000000\nset leaguelastgiftrobotupdate 00010101000000",
+         }) {
+        SCOPED_TRACE(damage);
+        StartWith(damage);
+        Play("hub\nset leagueticketsreceved 1\nreach LeagueRankWin\nsee LeagueRankWin/Cell#4\nhub");
+        EXPECT_GE(League().ScoreRank().size(), 20U);
+        EXPECT_EQ(std::ranges::count_if(League().ScoreRank(), &RankData::IsPlayer), 1);
+        EXPECT_THAT(League().ScoreRank().front().score, testing::AllOf(testing::Gt(0), testing::Lt(400)));
+    }
+}
+
+}  // namespace
+}  // namespace bellhop
