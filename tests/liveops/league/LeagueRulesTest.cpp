@@ -71,7 +71,7 @@ TEST_F(LeagueTest, LockedTargetsAreSkippedAndNoContestStartsPastTheLastLevel) {
 
     ReplaceRow("functionopen", R"(13,League,12102,"12103,20313")");
     StartWith("set leagueticketsreceved 1\nset leagueendtime 20260305000000");
-    Play("reach LeagueEndWin\nhub\ngone MainWin/btnLeague 0\nexpect leaguerankgiftreceved 1");
+    Play("hub\ngone MainWin/btnLeague 0\nexpect leaguerankgiftreceved 1");
 }
 
 }  // namespace

@@ -22,10 +22,11 @@ protected:
 
     /// Replaces the simulations of the contest for likes, for the next launch.
     void SetPace(std::string_view collective, std::string_view robots) {
-        ReplaceRow("gather", fmt::format(R"(1,Like,40,league_ticket,"league_poster_like,league_podium,hub_league_like",)"
-                                         R"("24001,24002",,1,"3000,league_all1|6000,league_all2|9000,league_all3",)"
-                                         R"("{}","{}")",
-                                         collective, robots));
+        ReplaceRow("gather",
+                   fmt::format(R"(1,Like,40,league_ticket,"league_poster_like,league_podium,hub_league_like",)"
+                               R"("24001,24002",,1,"3000,league_all1|6000,league_all2|9000,league_all3",)"
+                               R"("{}","{}")",
+                               collective, robots));
     }
 
     /// Nobody else scores.

@@ -18,9 +18,20 @@ constexpr double kLongestWayBack = 300;
 
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
-    "Host/btnCancel",     "btnDesClose", "btnClose",    "btnCloseRelive", "btnCloseRePlay", "btnNext",
-    "closeBtn",           "btnBack",     "btnContinue", "btnCancel",      "btnYes",         "SpurLevelWin/btnExit",
+    "Host/btnCancel",
+    "btnDesClose",
+    "btnClose",
+    "btnCloseRelive",
+    "btnCloseRePlay",
+    "btnNext",
+    "closeBtn",
+    "btnBack",
+    "btnContinue",
+    "btnCancel",
+    "btnYes",
+    "SpurLevelWin/btnExit",
     "ChapterWin/btnExit",
+    "LeagueRankWin/btnPlay",
 };
 
 /// For a window with no way out but onwards: its first button that a finger can reach.
