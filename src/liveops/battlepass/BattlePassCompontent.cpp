@@ -114,7 +114,7 @@ void BattlePassCompontent::UpdateData() {
 }
 
 void BattlePassCompontent::Start(const BattlePassConf& row) {
-    activityId_ = row.SeasonKey();
+    activityId_ = row.key();
     DataUtils::SaveData(PlayerPrefsKey::BattlePassId, activityId_);
     const BattlePassConf* variant = BattlePassConfMgr::Instance().GetModel(activityId_);
     curConf_ = variant ? variant : &row;
@@ -131,6 +131,10 @@ void BattlePassCompontent::Start(const BattlePassConf& row) {
 
 void BattlePassCompontent::Run() {
     openStatus_ = true;
+    AddStatusTimer();
+}
+
+void BattlePassCompontent::AddStatusTimer() {
     // One timer of many days would fall behind the clock whenever the game is suspended.
     statusTimer_.Reset();
     statusTimer_ = TimerMgr::Instance().AddLoopTimer(1, {this, &BattlePassCompontent::OnOpenTimeEnd}, false,

@@ -51,6 +51,8 @@ public:
 
     /// How many levels have rewards of their own. Each level from that number on gives a chest on the gold track.
     int FreeLevelCount() const;
+    /// Whether that row of the window's list, which begins with a header, is the chest's.
+    bool IsEndFreeRewards(int index) const { return index == FreeLevelCount() + 1; }
     /// Null for a level without a reward on that track.
     const GiftPackConf* GetGiftByIndex(int index, PassTrack track) const;
     bool IsReceived(int lv, PassTrack track) const;
@@ -92,6 +94,7 @@ private:
     void ResumeSeason();
     void Start(const BattlePassConf& row);
     void Run();
+    void AddStatusTimer();
     void OnOpenTimeEnd();
     void SetEndTime(int daysFromNow);
     void SetCurLv(int lv);

@@ -17,7 +17,7 @@ struct BattlePassConf {
 
     bool IsVariant() const { return id > kVariantOffset; }
     /// The season that this row describes.
-    int SeasonKey() const { return IsVariant() ? id - kVariantOffset : id; }
+    int key() const { return IsVariant() ? id - kVariantOffset : id; }
     bool MayStartIn(int month) const { return opentime.size() != 2 || (opentime[0] <= month && month <= opentime[1]); }
 
     int id = 0;

@@ -31,8 +31,6 @@ void DressedWin::AddListener() {
 
 void DressedWin::OnShow() {
     WindowBase::OnShow();
-    // What was only tried on during the last visit is put away.
-    DressedCompontents::Instance().SelectRole(tglWaiter_->IsOn() ? ActorType::Receptionist : ActorType::Waiter);
     ShowRole();
 }
 

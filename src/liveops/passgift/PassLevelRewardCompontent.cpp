@@ -32,7 +32,7 @@ void PassLevelRewardCompontent::InitData() {
     }
 }
 
-const PassGiftGroup* PassLevelRewardCompontent::CurGroup() const {
+const PassGiftGroup* PassLevelRewardCompontent::CurProgressGifts() const {
     const LevelCompontents& progress = LevelCompontents::Instance();
     const auto hotel = hotelPassGift_.find(progress.CurChapter());
     if (hotel == hotelPassGift_.end() || hotel->second.empty()) {
@@ -46,14 +46,26 @@ const PassGiftGroup* PassLevelRewardCompontent::CurGroup() const {
     return group == groups.end() ? nullptr : &*group;
 }
 
+int PassLevelRewardCompontent::CurGroupGiftCount() const {
+    const PassGiftGroup* group = CurProgressGifts();
+    return group ? group->GiftCount() : 0;
+}
+
+int PassLevelRewardCompontent::CurRewardGress() const {
+    const PassGiftGroup* group = CurProgressGifts();
+    return group ? group->PassedBefore(LevelCompontents::Instance().TempLevel()) : 0;
+}
+
 void PassLevelRewardCompontent::OnPassLevel() {
-    const PassGiftGroup* group = CurGroup();
-    const int passed = group ? LevelCompontents::Instance().TempLevel() - group->levelsBefore : 0;
-    if (passed <= 0 || passed % PassGiftGroup::kLevelsPerGift != 0) {
-        return;
+    const int passed = CurRewardGress() + 1;
+    if (passed > 0 && passed % PassGiftGroup::kLevelsPerGift == 0) {
+        AddRewards(passed);
     }
-    const int gift = (passed / PassGiftGroup::kLevelsPerGift - 1) % group->GiftCount();
-    curRewardConf_ = GiftPackConfMgr::Instance().GetModel(group->gifts[gift]);
+}
+
+void PassLevelRewardCompontent::AddRewards(int progress) {
+    const int gift = (progress / PassGiftGroup::kLevelsPerGift - 1) % CurGroupGiftCount();
+    curRewardConf_ = GiftPackConfMgr::Instance().GetModel(CurProgressGifts()->gifts[gift]);
     if (curRewardConf_) {
         curRewardConf_->Grant();
         DataCollectMgr::Instance().CollectResourceGet(curRewardConf_->itemid, curRewardConf_->num, "推关礼包",

@@ -32,13 +32,21 @@ public:
     void InitData();
 
     /// The group of the current level, or the last one of a finished hotel. Null where the gifts have run out.
-    const PassGiftGroup* CurGroup() const;
+    const PassGiftGroup* CurProgressGifts() const;
+    /// That group's gifts, its levels, and those of them that have been passed; 0 without a group.
+    int CurGroupGiftCount() const;
+    int CurMaxLevelNum() const { return PassGiftGroup::kLevelsPerGift * CurGroupGiftCount(); }
+    int CurRewardGress() const;
+
     /// Grants the gift of the level just won, if it has one. It comes before the road moves on.
     void OnPassLevel();
     /// The pack granted last in this run, or null.
     const GiftPackConf* CurRewardConf() const { return curRewardConf_; }
 
 private:
+    /// Grants the gift for having passed that many levels of the current group.
+    void AddRewards(int progress);
+
     std::map<int, std::vector<PassGiftGroup>> hotelPassGift_;
     const GiftPackConf* curRewardConf_ = nullptr;
 };

@@ -51,8 +51,9 @@ int PassLevelRewardProgress::PassedNow() const {
 
 void PassLevelRewardProgress::ReadGroup() {
     lastHotelId_ = LevelCompontents::Instance().CurChapter();
-    group_ = PassLevelRewardCompontent::Instance().CurGroup();
-    lastProgress_ = group_ ? std::clamp(PassedNow(), 0, group_->LevelCount()) : 0;
+    const PassLevelRewardCompontent& gifts = PassLevelRewardCompontent::Instance();
+    group_ = gifts.CurProgressGifts();
+    lastProgress_ = std::clamp(gifts.CurRewardGress(), 0, gifts.CurMaxLevelNum());
 }
 
 void PassLevelRewardProgress::RefreshProgress() {

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/events/EvtManager.h"
 #include "framework/text/StringConfMgr.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/task/TaskConf.h"
@@ -37,6 +38,13 @@ void AchievementCell::CacheComponents() {
     starpos_ = imgReward_->placement.anchoredPosition.y;
     node().Require<ZButton>("notComplete/btnReceive")->AddListener({this, &AchievementCell::OnClick});
     node().Require<Label>("notComplete/btnReceive/Text")->SetText(StringConfMgr::GetLanguage(Text::ClaimReward));
+    EvtManager::Instance().AddListener(EvtName::OnReceivedTaskReward, {this, &AchievementCell::OnReceivedTaskReward});
+}
+
+void AchievementCell::OnReceivedTaskReward(const Args& args) {
+    if (args.Get<int>(0) == taskId_) {
+        OnShow(index);
+    }
 }
 
 void AchievementCell::OnShow(int idx) {

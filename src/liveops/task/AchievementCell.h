@@ -5,6 +5,7 @@
 
 namespace bellhop {
 
+class Args;
 struct Task;
 
 /// An achievement in the list, with its three stars and the reward of the next one.
@@ -16,6 +17,7 @@ public:
 
 private:
     void CacheComponents() override;
+    void OnReceivedTaskReward(const Args& args);
     void ShowNextStar(const Task& task, int star);
     void RaiseReward(float share);
 

@@ -27,6 +27,10 @@ void TodayTaskRefreshWin::OnRefreshEnd(bool watched) {
         return;
     }
     Hide();
+    // A video may answer after the task has been claimed; a fresh one in its place would pay the ladder twice.
+    if (const Task* task = TaskComponent::Instance().GetTodayTasks(refreshIndex_); task && task->Done()) {
+        return;
+    }
     TaskComponent::Instance().UpdateDailyTask(refreshIndex_);
     EvtManager::Instance().DispatchEvent(EvtName::OnTaskRefresh, {refreshIndex_});
 }

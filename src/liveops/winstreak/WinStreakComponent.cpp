@@ -49,7 +49,8 @@ void WinStreakComponent::StartWinStreak() {
         return;
     }
     if (winStreakEndTime_ > TimeUtils::GetCurrentTime()) {
-        Run();
+        openStatus_ = true;
+        AddStatusTimer();
     } else {
         OpenWinStreak();
     }
@@ -68,13 +69,13 @@ void WinStreakComponent::OpenWinStreak() {
     curWinStreakConf_ = &*row;
     DataUtils::SaveData(PlayerPrefsKey::WinStreakConfig, row->id);
     UpdateWinStreakCount(0, 0);
-    Run();
-    SetReceivedGifts(0);
+    openStatus_ = true;
+    AddStatusTimer();
+    ResetWinStreakReivedStatus();
     EvtManager::Instance().DispatchEvent(EvtName::ActivityOpen, {FunctionOpenType::WinStreak});
 }
 
-void WinStreakComponent::Run() {
-    openStatus_ = true;
+void WinStreakComponent::AddStatusTimer() {
     // One timer until midnight would fall behind the clock whenever the game is suspended.
     if (!statusTimer_.Active()) {
         statusTimer_ = TimerMgr::Instance().AddLoopTimer(1, {this, &WinStreakComponent::OnOpenTimeEnd}, false,

@@ -57,10 +57,11 @@ public:
 private:
     void StartWinStreak();
     void OpenWinStreak();
-    void Run();
+    void AddStatusTimer();
     void OnOpenTimeEnd();
     void UpdateWinStreakCount(int count, int max);
     void SetWinStreakCount(int count);
+    void ResetWinStreakReivedStatus() { SetReceivedGifts(0); }
     void SetReceivedGifts(int bits);
 
     bool openStatus_ = false;

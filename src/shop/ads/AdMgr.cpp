@@ -93,7 +93,7 @@ void AdMgr::ChangeAdStatus() {
 
 void AdMgr::OnApplicationPause(bool pause) {
     if (pause && !adShowing_) {
-        leftWithoutAd = true;
+        startType = 1;
     }
 }
 

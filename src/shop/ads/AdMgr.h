@@ -19,6 +19,8 @@ public:
     /// in the reports.
     void ShowRewardAd(Callback<bool> result, std::string placement);
     void ShowPopAd();
+    /// No video is shown on a return from the background.
+    void UpdateBackgroudAd() {}
 
     // What the host reports.
     void OnRewardResult(bool ok);
@@ -41,8 +43,8 @@ public:
     std::string AdId;
     /// While this is false, every request succeeds without a video.
     bool Open = false;
-    /// The app was last sent to the background by something other than a video.
-    bool leftWithoutAd = false;
+    /// 1 once the app has been sent to the background by something other than a video.
+    int startType = 0;
 
 private:
     void Init() override;

@@ -40,7 +40,7 @@ void GiftBagCompontent::OnLeaveFight() {
     const int playedLevel = levels.isVictory ? levels.CurLevel() - 1 : levels.CurLevel();
     for (const UserPayConf& offer : UserPayConfMgr::Instance().GetAllModel()) {
         if (offer.level == playedLevel && CanUnlock(offer) && Unlock(offer)) {
-            newGiftId_ = offer.BaseKey();
+            newGiftId_ = offer.key();
             RememberAsNew(offer);
         }
     }
@@ -57,7 +57,7 @@ bool GiftBagCompontent::Unlock(const UserPayConf& offer) {
         SetBuyStatus(offer);
         return false;
     }
-    clock_.Start(offer);
+    clock_.SetEndTime(offer);
     return true;
 }
 
@@ -67,7 +67,7 @@ bool GiftBagCompontent::CheckGiftBagOpenStatus(int id) {
 }
 
 bool GiftBagCompontent::IsOpen(const UserPayConf& offer) {
-    return !GameStartConfigs::Instance().IsShenHe() && IsAvailable(offer) && clock_.Runs(offer);
+    return !GameStartConfigs::Instance().IsShenHe() && IsAvailable(offer) && clock_.CheckGiftBagOpenTime(offer);
 }
 
 bool GiftBagCompontent::IsAvailable(const UserPayConf& offer) const {

@@ -34,7 +34,7 @@ void SaveNewKeys(const std::vector<int>& keys) {
 }
 
 void AddUnlessBrotherIsListed(Offers& list, const UserPayConf& offer) {
-    if (std::ranges::count(list, offer.brother, &UserPayConf::BaseKey) == 0) {
+    if (std::ranges::count(list, offer.brother, &UserPayConf::key) == 0) {
         list.push_back(&offer);
     }
 }
@@ -48,7 +48,7 @@ void GiftBagCompontent::LoadGroup() {
 
 void GiftBagCompontent::RememberAsNew(const UserPayConf& offer) {
     std::vector<int> keys = LoadNewKeys();
-    keys.push_back(offer.BaseKey());
+    keys.push_back(offer.key());
     SaveNewKeys(keys);
 }
 
@@ -100,7 +100,7 @@ bool GiftBagCompontent::ResetGroupTime(int groupId) {
     bool restarted = false;
     for (const UserPayConf* offer : UserPayConfMgr::Instance().GetGroupGiftBags(groupId)) {
         if (IsAvailable(*offer)) {
-            clock_.Start(*offer);
+            clock_.SetEndTime(*offer);
             restarted = true;
         }
     }

@@ -88,7 +88,7 @@ void GiftBagListWin::OnWinHide(const Args& args) {
     }
     // While half of a pair is left, the window that sells both is still open.
     const auto otherHalf = std::ranges::find_if(userPayConfs_, [selected](const UserPayConf* offer) {
-        return selected->brother > 0 && (offer == selected || offer->BaseKey() == selected->brother);
+        return selected->brother > 0 && (offer == selected || offer->key() == selected->brother);
     });
     if (otherHalf != userPayConfs_.end()) {
         PointAt(static_cast<std::size_t>(otherHalf - userPayConfs_.begin()));

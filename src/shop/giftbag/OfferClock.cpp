@@ -12,11 +12,6 @@
 namespace bellhop {
 namespace {
 
-/// A time, or for an offer that counts play time the seconds left.
-std::string SavedEnd(const UserPayConf& offer) {
-    return DataUtils::GetStringData(PlayerPrefsKey::GiftBagEndTime, offer.name);
-}
-
 void SaveEnd(const std::string& name, const std::string& end) {
     DataUtils::SaveData(PlayerPrefsKey::GiftBagEndTime, name, end);
 }
@@ -46,7 +41,11 @@ OfferClock::Trigger OfferClock::CheckTimeConditionTrigger(const UserPayConf& off
     return left.AddHours(*hours) < now ? Trigger::Met : Trigger::NotMet;
 }
 
-void OfferClock::Start(const UserPayConf& offer) {
+std::string OfferClock::GetGiftBagEndTime(const std::string& name) {
+    return DataUtils::GetStringData(PlayerPrefsKey::GiftBagEndTime, name);
+}
+
+void OfferClock::SetEndTime(const UserPayConf& offer) {
     if (HasDates(offer)) {
         SaveEnd(offer.name, offer.triggertime[1]);
     } else if (offer.CountsPlayTime()) {
@@ -70,14 +69,14 @@ void OfferClock::Stop(const UserPayConf& offer) {
 void OfferClock::Resume(const UserPayConf& offer) {
     if (!offer.CountsPlayTime()) {
         if (CheckTimeConditionTrigger(offer) == Trigger::Met) {
-            Start(offer);
+            SetEndTime(offer);
         }
-    } else if (const int seconds = ParseNumber<int>(SavedEnd(offer)).value_or(0); seconds > 0) {
+    } else if (const int seconds = ParseNumber<int>(GetGiftBagEndTime(offer.name)).value_or(0); seconds > 0) {
         CountPlayTime(offer.name, seconds);
     }
 }
 
-bool OfferClock::Runs(const UserPayConf& offer) {
+bool OfferClock::CheckGiftBagOpenTime(const UserPayConf& offer) {
     if (offer.livetime == 0) {
         return true;
     }
@@ -85,14 +84,14 @@ bool OfferClock::Runs(const UserPayConf& offer) {
         return SecondsLeft(offer) > 0;
     }
     const DateTime now = TimeUtils::GetCurrentTime();
-    const std::optional<DateTime> end = TimeUtils::TryParse(SavedEnd(offer));
+    const std::optional<DateTime> end = TimeUtils::TryParse(GetGiftBagEndTime(offer.name));
     if (end && *end > now) {
         return true;
     }
     const bool due = end ? offer.relivetime > 0 && end->AddMinutes(offer.relivetime) <= now
                          : CheckTimeConditionTrigger(offer) != Trigger::NotMet;
     if (due) {
-        Start(offer);
+        SetEndTime(offer);
     }
     return due;
 }
@@ -102,7 +101,7 @@ int OfferClock::SecondsLeft(const UserPayConf& offer) const {
         const auto counted = onlinetime_.find(offer.name);
         return counted != onlinetime_.end() ? counted->second : 0;
     }
-    const std::optional<DateTime> end = TimeUtils::TryParse(SavedEnd(offer));
+    const std::optional<DateTime> end = TimeUtils::TryParse(GetGiftBagEndTime(offer.name));
     if (!end) {
         return 0;
     }

@@ -18,13 +18,17 @@ public:
     /// Whether the absence or the dates that an offer asks for are given.
     static Trigger CheckTimeConditionTrigger(const UserPayConf& offer);
 
-    void Start(const UserPayConf& offer);
+    /// The saved end: a time, or the seconds left of an offer that counts play time. Empty for none.
+    static std::string GetGiftBagEndTime(const std::string& name);
+
+    /// Starts the live time.
+    void SetEndTime(const UserPayConf& offer);
     void Stop(const UserPayConf& offer);
     /// Carries on with an unlocked offer at the start of play.
     void Resume(const UserPayConf& offer);
 
     /// Whether the live time runs. One that is due to start, or to start again, is started.
-    bool Runs(const UserPayConf& offer);
+    bool CheckGiftBagOpenTime(const UserPayConf& offer);
     /// By the calendar this is -1 once the end has passed, and 0 without an end.
     int SecondsLeft(const UserPayConf& offer) const;
 

@@ -17,7 +17,7 @@ void UserPayConf::SetProperty(TableRow& row) {
              haspay, group, repeatbuy, triggertime, brother);
 }
 
-int UserPayConf::BaseKey() const {
+int UserPayConf::key() const {
     return id > kVariantOffset && VariantRuns() ? id - kVariantOffset : id;
 }
 

@@ -23,7 +23,7 @@ struct UserPayConf {
     void SetProperty(TableRow& row);
 
     /// The number by which everything else names the offer, whichever variant runs.
-    int BaseKey() const;
+    int key() const;
     /// Belongs to the variant that runs.
     bool InThisRun() const;
     bool CountsPlayTime() const { return timing == 2; }

@@ -48,17 +48,19 @@ std::string OrderAddress(const StoreConf& product) {
 }
 
 /// Nothing unless the server says that it made an order.
-std::optional<PayOrderData> ReadOrder(const std::string& body) {
+std::optional<PayOrderData> ReadPayOrderBack(const std::string& body) {
     const auto reply = JsonFields::ParseObject(body);
     const JsonFields::Json* data = reply ? JsonFields::Child(*reply, "data") : nullptr;
     if (!data || JsonFields::Text(*reply, "code") != "0") {
         return std::nullopt;
     }
-    return PayOrderData{JsonFields::Text(*data, "order_id").value_or(""),
-                        JsonFields::Text(*data, "extension_info").value_or("")};
+    const PayOrderData order{JsonFields::Text(*data, "order_id").value_or(""),
+                             JsonFields::Text(*data, "extension_info").value_or("")};
+    // Without an id, a repeated answer to the payment could not be told from a new one.
+    return order.orderId.empty() ? std::nullopt : std::optional(order);
 }
 
-std::string PayParams(const StoreConf& product, const PayOrderData& order) {
+std::string AndroidPayParams(const StoreConf& product, const PayOrderData& order) {
     return JsonFields::Write({{"price", static_cast<double>(product.price)},
                               {"productId", std::to_string(product.id)},
                               {"orderId", order.orderId},
@@ -86,7 +88,7 @@ void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
         UIUtils::ShowPopAlert(Text::OrderServerUnreachable);
         return;
     }
-    const auto order = ReadOrder(body);
+    const auto order = ReadPayOrderBack(body);
     if (!order) {
         // An error page may quote the address, so the body stays out of the log.
         Log::Warning("The order server made no order");
@@ -94,7 +96,7 @@ void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
         return;
     }
     if (const StoreConf* product = StoreConfMgr::Instance().GetModel(curPayId)) {
-        SDKCall(HostMethod::Pay, {PayParams(*product, *order)});
+        SDKCall(HostMethod::Pay, {AndroidPayParams(*product, *order)});
     }
 }
 

@@ -18,7 +18,7 @@ namespace bellhop {
 namespace {
 
 /// The entries of the host's list; one that is not a product id reads as nothing.
-std::vector<std::optional<int>> ReadHistoryPays(const std::string& text) {
+std::vector<std::optional<int>> ReadAppHistoryPayList(const std::string& text) {
     const auto answer = JsonFields::ParseObject(text);
     if (!answer || !answer->contains("historyPays") || !answer->at("historyPays").is_array()) {
         Log::Warning("The host's list of undelivered purchases was not understood");
@@ -60,7 +60,7 @@ void SDKMgr::OnHistoryPayBack(const std::string& json) {
 
 bool SDKMgr::CheckHistoryPayData() {
     awaitingHistory_ = historyPayData_.empty();
-    if (awaitingHistory_ || ReadHistoryPays(historyPayData_).empty()) {
+    if (awaitingHistory_ || ReadAppHistoryPayList(historyPayData_).empty()) {
         return false;
     }
     UIUtils::ShowSurePop(StringConfMgr::GetLanguage(Text::UndeliveredPurchases), {this, &SDKMgr::ReissueHistoryPays});
@@ -69,7 +69,7 @@ bool SDKMgr::CheckHistoryPayData() {
 
 void SDKMgr::ReissueHistoryPays() {
     MergedGoods goods;
-    for (const std::optional<int>& productId : ReadHistoryPays(std::exchange(historyPayData_, {}))) {
+    for (const std::optional<int>& productId : ReadAppHistoryPayList(std::exchange(historyPayData_, {}))) {
         if (const StoreConf* product = productId ? StoreConfMgr::Instance().GetModel(*productId) : nullptr) {
             OnPayBack(true, product->id, 1, true, "");
             goods.Add(*product);

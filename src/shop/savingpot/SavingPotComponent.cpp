@@ -68,17 +68,15 @@ void SavingPotComponent::OpenPot() {
 }
 
 void SavingPotComponent::WaitUntil(DateTime time, void (SavingPotComponent::*then)()) {
-    // Timers count frames, which drift from the clock, so the clock has the last word.
+    // One timer of days would fall behind the clock whenever the game is suspended.
     const auto check = [this, time, then] {
-        if (time > TimeUtils::GetCurrentTime()) {
-            WaitUntil(time, then);
-        } else {
+        if (time <= TimeUtils::GetCurrentTime()) {
+            statusTimer_.Reset();
             (this->*then)();
         }
     };
     statusTimer_.Reset();
-    const float seconds = TimeUtils::GetDifferenceOfSeconds(time, TimeUtils::GetCurrentTime());
-    statusTimer_ = TimerMgr::Instance().AddTimer(seconds, {this, check}, false);
+    statusTimer_ = TimerMgr::Instance().AddLoopTimer(1, {this, check}, false, TimerData::kEndless, /*byScale=*/false);
 }
 
 void SavingPotComponent::OnPotEnded() {

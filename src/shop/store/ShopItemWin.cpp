@@ -32,8 +32,8 @@ constexpr int kFullPricePercent = 100;
 
 void ShopItemWin::CacheComponent() {
     WindowBase::CacheComponent();
-    btnShop_ = &BindButton("content/btnShop", {this, [this] { OnShop(oneNum_); }})->node();
-    btnMultipShop_ = &BindButton("content/btnMultipShop", {this, [this] { OnShop(multipNum_); }})->node();
+    btnShop_ = &BindButton("content/btnShop", {this, &ShopItemWin::OnClickShop})->node();
+    btnMultipShop_ = &BindButton("content/btnMultipShop", {this, &ShopItemWin::OnClickMultipShop})->node();
     BindClose();
     const auto& terms = GlobalConfMgr::Instance().GetShopItemNum();
     oneNum_ = terms[0];

@@ -24,6 +24,8 @@ private:
     bool CanAfford(int count) const;
     void ShowPrices();
     void ShowPrice(Node& button, int count) const;
+    void OnClickShop() { OnShop(oneNum_); }
+    void OnClickMultipShop() { OnShop(multipNum_); }
     void OnShop(int count);
 
     const LevelItemConf* conf_ = nullptr;

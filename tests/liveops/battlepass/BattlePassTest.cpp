@@ -1,5 +1,7 @@
 #include "level/inventory/ItemId.h"
 #include "liveops/battlepass/BattlePassCompontent.h"
+#include "liveops/battlepass/PassLevelPack.h"
+#include "platform/sdk/SDKMgr.h"
 #include "shop/store/GoldTrack.h"
 #include "tests/support/EventTest.h"
 
@@ -147,6 +149,32 @@ TEST_F(BattlePassTest, ReviewModeDoesNotOfferTheGoldTrack) {
     Play("include saves/season\nsettings review.json");
     OpenPass();
     Play("tap BattlePassWin/btnGold\nsee *=商店暂未开放\ngone BattlePassGoldWin 0\ntap BattlePassWin/btnClose");
+}
+
+TEST_F(BattlePassTest, APaymentThatArrivesWhileThePassIsLockedLeavesItsFirstSeasonUntouched) {
+    StartAt(11116);
+    for (const int product : {Pass().GoldStoreid(), PassLevelPack::At(0).storeId}) {
+        SDKMgr::Instance().OnPayBack(true, product, 1, true, "");
+    }
+    EXPECT_EQ(driver.Saved("battlepassgoldgetlv"), "");
+    EXPECT_FALSE(Shows(WinName::DisplayItem));
+    SkipVictories(1);
+    Play("expect battlepasslv 0\nexpect battlepassfreegetlv 0\nexpect battlepassgoldgetlv 0");
+}
+
+TEST_F(BattlePassTest, GoldThatIsPaidAfterTheSeasonsEndLeavesNoPrivileges) {
+    Play("include saves/season\nhost pay ok 5");
+    OpenPass();
+    Play("tap BattlePassWin/btnGold\ntap BattlePassGoldWin/btnBuy\nclock +1209600\nwait 7\nexpect battlepasshasbuy 1");
+    EXPECT_EQ(Items().GetItemNum(ItemId::FastDelivery), 0);
+    EXPECT_EQ(Items().GetItemNum(ItemId::PassEnergy), 0);
+}
+
+TEST_F(BattlePassTest, ASeasonWithoutFeaturedRewardsHasNoButtonForThem) {
+    ReplaceRow("battlepass", R"(1,"bp_gold60,bp_gold60","bp_gold60,bp_gold60,bp_gold60",,14,1,pass_backdrop_1)");
+    StartAt(11117);
+    OpenPass();
+    Play("see Cell#1/free/btnGet\ngone BattlePassWin/btnRightItem 0");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "framework/core/GameStartConfigs.h"
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
 #include "level/inventory/ItemComponent.h"
 #include "liveops/mail/MailCompontent.h"
+#include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/HttpUtils.h"
 #include "shop/store/StoreConf.h"
 #include "tests/support/FakeServer.h"
@@ -178,7 +180,11 @@ TEST_F(MailTest, MalformedMailStaysUnread) {
     }
     EXPECT_EQ(Gained(), 0);
 
-    for (const char* garbage : {"zz", R"({"datas":[7]})", R"({"datas":[{"id":"x"}]})", R"({"datas":{}})"}) {
+    const auto sealed = [](const char* json) {
+        return AESEncryption::AesEncryptor_Hex(json, GameStartConfigs::Instance().cipherKey).value();
+    };
+    for (const std::string& garbage : {std::string("zz"), sealed(R"({"datas":[7]})"),
+                                       sealed(R"({"datas":[{"id":"x"}]})"), sealed(R"({"datas":{}})")}) {
         Store(kShared, "MailData", garbage);
         Play("restart\nhub");
         EXPECT_THAT(Inbox(), IsEmpty());
@@ -207,6 +213,12 @@ TEST_F(MailTest, TheBackOfficeRefusesABadForm) {
     Send("请正确填写有效结束时间");
     Fill("item", "");
     Send("道具填写格式错误");
+
+    // Nor does the next sound form go to the player of those that were refused.
+    Fill("item", "1002,5");
+    Fill("validendtime", "20260331000000");
+    Fill("roleid", "somebody-else");
+    Send("发布成功");
     EXPECT_EQ(Stored(roleId, "SelfMailData"), "");
 }
 

@@ -1,3 +1,4 @@
+#include "hub/main/MainWin.h"
 #include "tests/support/EventTest.h"
 
 namespace bellhop {
@@ -41,6 +42,14 @@ TEST_F(PassGiftTest, ProgressBeyondTheShownGroupReadsTheGroupAgain) {
     Play("start-level 11109 5000\nplay-level\nhub");
     SkipVictories(5);
     Play("start-level\nplay-level\nhub\ntext MainWin/txtProgress 5/10\nsee MainWin/min/received");
+}
+
+TEST_F(PassGiftTest, AGiftThatWasNeverGrantedOpensNoWindow) {
+    StartAt(11104);
+    LevelCompontents::Instance().GmSkipLevel(1, 6);
+    EXPECT_FALSE(WindowMgr::Instance().GetWindow<MainWin>(WinName::Main)->HasComplateProgress());
+    Play("wait 4\ngone PassLevelRewardWin 0\ntext MainWin/txtProgress 5/10");
+    EXPECT_TRUE(WindowMgr::Instance().CanClick());
 }
 
 }  // namespace

@@ -137,6 +137,19 @@ TEST_F(TaskTest, OnlyAWatchedVideoDrawsASlotAgainAndOnlyThatSlot) {
     }
 }
 
+TEST_F(TaskTest, ALateVideoDoesNotDrawATaskAgainThatHasBeenClaimedMeanwhile) {
+    Play("set maintasknum_101 2\nhost playRewardVideo ok 12");
+    OpenDailyTasks();
+    Play(R"(tap TodayTaskWin/task1/btnRefresh
+            tap TodayTaskRefreshWin/btnWatch
+            tap TodayTaskRefreshWin/btnClose
+            tap TodayTaskWin/task1/btnReceive
+            wait 12
+            expect todaytaskids 101-102-107)");
+    EXPECT_EQ(Reports("ad_show").size(), 1U);
+    EXPECT_EQ(Tasks().GetCompleteProgress(), 1);
+}
+
 TEST_F(TaskTest, ADamagedListLosesOnlyItsDamagedSlots) {
     for (const char* saved : {"999-102-107", "1-102-107", "102", "102-102-102-102"}) {
         SCOPED_TRACE(saved);

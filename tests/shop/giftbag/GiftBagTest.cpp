@@ -19,7 +19,7 @@ protected:
     static std::vector<int> Listed() {
         std::vector<int> keys;
         for (const UserPayConf* offer : Bags().GetCurGroupGift()) {
-            keys.push_back(offer->BaseKey());
+            keys.push_back(offer->key());
         }
         return keys;
     }
@@ -28,6 +28,7 @@ protected:
     std::string OpenedDuring(std::string_view steps) {
         std::string opened;
         driver.onFrame = [&] {
+            opened = Shows(WinName::BattlePassGold) ? "黄金券" : opened;
             for (const auto name : {WinName::GiftBag, WinName::DoubleGift}) {
                 const WindowBase* window = WindowMgr::Instance().GetWindow(name);
                 if (window && window->IsShow() && window->IsLoaded()) {
@@ -184,6 +185,23 @@ TEST_F(GiftBagTest, OffersTakeTurnsAtLoginsAndAfterEverySecondDefeat) {
     EXPECT_EQ(OpenedDuring(kQuitALevel), "");
     EXPECT_EQ(OpenedDuring(kQuitALevel), "开业礼包");
     EXPECT_EQ(OpenedDuring(kQuitALevel), "");
+}
+
+TEST_F(GiftBagTest, TheGoldTrackIntroducesItselfAndThenTakesItsTurnAmongTheOffers) {
+    // Two levels into the season it opens after a victory, in place of the offer that the level unlocks.
+    Play("include saves/season\nset giftbagopenindex 0\nset GiftBagBuyStatus_newcomer 1\nstart-level 11117 5000");
+    EXPECT_EQ(OpenedDuring("play-level"), "黄金券");
+    EXPECT_TRUE(IsOpen(Builder));
+    EXPECT_EQ(OpenedDuring("start-level\nplay-level"), "");
+
+    // The order runs out at a login, so the next turn is the gold track's, and the one after it the first offer's.
+    EXPECT_EQ(OpenedDuring("set giftbagopenindex 7\nlogin"), "");
+    EXPECT_EQ(OpenedDuring(kQuitALevel), "");
+    EXPECT_EQ(OpenedDuring(kQuitALevel), "黄金券");
+    Play("expect giftbagopenindex 0");
+
+    Play("set battlepasshasbuy 1\nset giftbagopenindex -1");
+    EXPECT_EQ(OpenedDuring("login"), "一元尝鲜");
 }
 
 TEST_F(GiftBagTest, UnderTheVariantOffersHaveButtonsInPlaceOfTheList) {

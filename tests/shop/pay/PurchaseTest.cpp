@@ -126,6 +126,8 @@ TEST_F(PurchaseTest, ABadReplyOfTheOrderServerShowsAMessageAndNeverReachesTheHos
         {{.error = "timed out"}, "连接不上商店"},
         {{.status = 200, .body = "<html>"}, "订单创建失败"},
         {{.status = 200, .body = R"({"code":"0"})"}, "订单创建失败"},
+        {{.status = 200, .body = R"({"code":"0","data":7})"}, "订单创建失败"},
+        {{.status = 200, .body = R"({"code":"0","data":{"order_id":[]}})"}, "订单创建失败"},
         {{.status = 200, .body = R"({"code":"1","data":{"order_id":"1"}})"}, "订单创建失败"}};
     for (const auto& [answer, toast] : cases) {
         server.answer = answer;
@@ -134,6 +136,9 @@ TEST_F(PurchaseTest, ABadReplyOfTheOrderServerShowsAMessageAndNeverReachesTheHos
         EXPECT_TRUE(ScreenIsFree());
     }
     EXPECT_TRUE(HostCalls("pay").empty());
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_TRUE(driver.log().Contains("timed out"));
+    EXPECT_TRUE(driver.log().Contains("The order server made no order"));
 }
 
 TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {

@@ -45,7 +45,10 @@ TEST_F(SavingPotTest, TheCycleAlsoTurnsWhileTheGameRuns) {
     Play("gone SavingPotPopWin 70\ngone SavingPotWin 2");
 
     Play("start-level 11110 3000\nplay-level\nhub\ngone MainWin/btnSavingPot 0\nexpect savingpotnum 100");
-    driver.Until([] { return Pot().IsOpen(); }, "the next pot", 480);
+
+    // The game is suspended over the gap.
+    Play("clock +480");
+    driver.Until([] { return Pot().IsOpen(); }, "the next pot", 2);
     EXPECT_EQ(Pot().GetDiamonNum(), 0);
 }
 

@@ -42,7 +42,7 @@ void CheckSeason(DataCheck& check, const BattlePassConf& season) {
         }
     }
     for (const std::string_view panel : {"Main", "Rule", "Help", "BuyLv", "LastGift"}) {
-        check.RequireAsset(fmt::format("Assets/Prefabs/Windows/BattlePass{}{}.prefab", panel, season.SeasonKey()));
+        check.RequireAsset(fmt::format("Assets/Prefabs/Windows/BattlePass{}{}.prefab", panel, season.key()));
     }
 }
 

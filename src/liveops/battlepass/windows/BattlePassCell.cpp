@@ -34,12 +34,13 @@ std::string BattlePassCell::IconOf(const GiftPackConf& pack) {
 }
 
 void BattlePassCell::CacheComponents() {
-    for (const PassTrack track : {PassTrack::Gold, PassTrack::Free}) {
-        for (Button* button : Area(track).GetAllBelow<Button>()) {
-            button->onClick.Add({this, [this, track] { OnClickReward(track); }});
-        }
+    for (Button* button : Area(PassTrack::Gold).GetAllBelow<Button>()) {
+        button->onClick.Add({this, &BattlePassCell::OnClickGold});
     }
-    EvtManager::Instance().AddListener(EvtName::OnPayEnd, {this, &BattlePassCell::OnPayEnd});
+    for (Button* button : Area(PassTrack::Free).GetAllBelow<Button>()) {
+        button->onClick.Add({this, &BattlePassCell::OnClickFree});
+    }
+    EvtManager::Instance().AddListener(EvtName::OnPayEnd, {this, &BattlePassCell::OnBuyGold});
 }
 
 Node& BattlePassCell::Area(PassTrack track) const {
@@ -53,7 +54,7 @@ bool BattlePassCell::Unlocked() const {
 void BattlePassCell::OnShow(int idx) {
     ZScrollCell::OnShow(idx);
     const bool head = Level() < 0;
-    const bool chest = Level() == BattlePassCompontent::Instance().FreeLevelCount();
+    const bool chest = BattlePassCompontent::Instance().IsEndFreeRewards(idx);
     Node& center = node().At("center");
     node().At("head").SetActive(head);
     node().At("end").SetActive(chest);
@@ -61,46 +62,71 @@ void BattlePassCell::OnShow(int idx) {
     if (center.Active()) {
         ShowLevelBadge(center, "txtLv", Level());
         center.At("imgReached").SetActive(Unlocked());
-        ShowReward(PassTrack::Gold);
-        ShowReward(PassTrack::Free);
+        UpdateGold();
+        UpdateFree();
     } else if (BattlePassWin* window = BattlePassWin::Shown(); window && chest) {
         window->OnEndCellShow(node().At("end"));
     }
 }
 
-void BattlePassCell::OnPayEnd() {
+void BattlePassCell::OnBuyGold() {
     if (node().At("center").ActiveInScene()) {
-        ShowReward(PassTrack::Gold);
+        UpdateGold();
     }
 }
 
-void BattlePassCell::ShowReward(PassTrack track) {
-    const BattlePassCompontent& pass = BattlePassCompontent::Instance();
+void BattlePassCell::SetItemData(PassTrack track) {
     Node& area = Area(track);
-    const bool owned = track == PassTrack::Free || pass.HasBuy();
-    const bool received = Unlocked() && pass.IsReceived(Level(), track);
-    area.At("btnGet").SetActive(Unlocked() && owned && !received);
-    area.At("objReceived").SetActive(received);
-
-    const GiftPackConf* pack = pass.GetGiftByIndex(Level(), track);
+    const GiftPackConf* pack = BattlePassCompontent::Instance().GetGiftByIndex(Level(), track);
     const bool plain = pack && pack->IsPlainItem();
     UIExp::setSprite(area.Require<Image>("imgIcon"), pack ? IconOf(*pack) : "");
     area.Require<Label>("txtNum")->SetText(plain ? "x" + ItemDisplay::CountText(pack->itemid[0], pack->num[0]) : "");
     if (track == PassTrack::Gold) {
-        area.At("objLock").SetActive(!owned);
         area.At("boxBg").SetActive(pack && !plain);
     }
 }
 
-void BattlePassCell::OnClickReward(PassTrack track) {
-    BattlePassCompontent& pass = BattlePassCompontent::Instance();
+void BattlePassCell::ShowClaimState(PassTrack track) {
+    const BattlePassCompontent& pass = BattlePassCompontent::Instance();
     const bool owned = track == PassTrack::Free || pass.HasBuy();
-    if (Unlocked() && owned) {
-        pass.Receive(Level(), track, track == PassTrack::Gold ? "通行证黄金券奖励" : "通行证免费奖励");
-        ShowReward(track);
-    } else if (const GiftPackConf* pack = pass.GetGiftByIndex(Level(), track)) {
-        UIUtils::ShowItemTip(*pack, Area(track).Position() + kRewardTipOffset,
-                             StringConfMgr::GetLanguage(owned ? Text::PassTipNeedsLevel : Text::PassTipNeedsGold));
+    const bool received = Unlocked() && pass.IsReceived(Level(), track);
+    Area(track).At("btnGet").SetActive(Unlocked() && owned && !received);
+    Area(track).At("objReceived").SetActive(received);
+}
+
+void BattlePassCell::UpdateGold() {
+    SetItemData(PassTrack::Gold);
+    ShowClaimState(PassTrack::Gold);
+    Area(PassTrack::Gold).At("objLock").SetActive(!BattlePassCompontent::Instance().HasBuy());
+}
+
+void BattlePassCell::UpdateFree() {
+    SetItemData(PassTrack::Free);
+    ShowClaimState(PassTrack::Free);
+}
+
+void BattlePassCell::OnClickGold() {
+    BattlePassCompontent& pass = BattlePassCompontent::Instance();
+    if (!Unlocked() || !pass.HasBuy()) {
+        ShowRewardTip(PassTrack::Gold, pass.HasBuy() ? Text::PassTipNeedsLevel : Text::PassTipNeedsGold);
+        return;
+    }
+    pass.Receive(Level(), PassTrack::Gold, "通行证黄金券奖励");
+    UpdateGold();
+}
+
+void BattlePassCell::OnClickFree() {
+    if (!Unlocked()) {
+        ShowRewardTip(PassTrack::Free, Text::PassTipNeedsLevel);
+        return;
+    }
+    BattlePassCompontent::Instance().Receive(Level(), PassTrack::Free, "通行证免费奖励");
+    UpdateFree();
+}
+
+void BattlePassCell::ShowRewardTip(PassTrack track, int title) const {
+    if (const GiftPackConf* pack = BattlePassCompontent::Instance().GetGiftByIndex(Level(), track)) {
+        UIUtils::ShowItemTip(*pack, Area(track).Position() + kRewardTipOffset, StringConfMgr::GetLanguage(title));
     }
 }
 

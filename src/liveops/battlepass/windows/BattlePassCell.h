@@ -22,14 +22,19 @@ public:
 
 private:
     void CacheComponents() override;
-    void OnPayEnd();
+    void OnBuyGold();
 
     int Level() const { return index - 1; }
     /// The lock line has passed this level.
     bool Unlocked() const;
     Node& Area(PassTrack track) const;
-    void ShowReward(PassTrack track);
-    void OnClickReward(PassTrack track);
+    void SetItemData(PassTrack track);
+    void ShowClaimState(PassTrack track);
+    void UpdateGold();
+    void UpdateFree();
+    void OnClickGold();
+    void OnClickFree();
+    void ShowRewardTip(PassTrack track, int title) const;
 };
 
 }  // namespace bellhop

@@ -10,7 +10,7 @@
 
 namespace bellhop {
 
-void BattlePassChildBase::OnCreate() {
+void BattlePassChildBase::CacheComponent() {
     clips_ = node().Require<ClipPlayer>();
     node().Require<ClipEventAttach>()->SetEventBack("OnAniComplate", {this, &BattlePassChildBase::OnAniComplate});
     node().Require<Button>("content/btnClose")->onClick.Add({this, &BattlePassChildBase::OnClickClose});

@@ -14,12 +14,13 @@ public:
 
 protected:
     /// Binds the widgets; an override calls this first.
-    void OnCreate() override;
+    virtual void CacheComponent();
     virtual void OnClickClose() { Hide(); }
     /// A payment has ended, well or not, while the panel is on show.
     virtual void OnBuyGold() {}
 
 private:
+    void OnCreate() final { CacheComponent(); }
     void OnPayEnd();
     void OnAniComplate();
 

@@ -18,18 +18,33 @@
 
 namespace bellhop {
 
-void BattlePassMain::OnCreate() {
-    BattlePassChildBase::OnCreate();
+void BattlePassMain::CacheComponent() {
+    BattlePassChildBase::CacheComponent();
     track_ = node().Require<BattlePassTrack>("content");
-    BindChild("content/GoldPaper/btnGold", WinName::BattlePassGold);
-    BindChild("content/btnRule", WinName::BattlePassRule);
-    BindChild("content/btnScore", WinName::BattlePassHelp);
-    BindChild("content/btnLv", WinName::BattlePassHelp);
-    BindChild("content/btnBuyLv", WinName::BattlePassBuyLv);
+    const auto bind = [this](std::string_view path, void (BattlePassMain::*onClick)()) {
+        node().Require<Button>(path)->onClick.Add({this, onClick});
+    };
+    bind("content/GoldPaper/btnGold", &BattlePassMain::OnClickGold);
+    bind("content/btnRule", &BattlePassMain::OnClickRule);
+    bind("content/btnScore", &BattlePassMain::OnClickScore);
+    bind("content/btnLv", &BattlePassMain::OnClickScore);
+    bind("content/btnBuyLv", &BattlePassMain::OnClickBuyLv);
 }
 
-void BattlePassMain::BindChild(std::string_view path, std::string_view name) {
-    node().Require<Button>(path)->onClick.Add({this, [this, name] { ShowChild(name); }});
+void BattlePassMain::OnClickGold() {
+    ShowChild(WinName::BattlePassGold);
+}
+
+void BattlePassMain::OnClickRule() {
+    ShowChild(WinName::BattlePassRule);
+}
+
+void BattlePassMain::OnClickScore() {
+    ShowChild(WinName::BattlePassHelp);
+}
+
+void BattlePassMain::OnClickBuyLv() {
+    ShowChild(WinName::BattlePassBuyLv);
 }
 
 void BattlePassMain::Show() {
@@ -69,6 +84,10 @@ bool BattlePassMain::SeasonOver() const {
 void BattlePassMain::UpdateTime() {
     const float overTime = SeasonOver() ? 0 : std::max(BattlePassCompontent::Instance().GetOverTime(), 0.0F);
     node().Require<Label>("content/Time/txtTime")->SetText(TimeUtils::ConvertTimeToHHMMSS(overTime));
+    ShowEndWin();
+}
+
+void BattlePassMain::ShowEndWin() {
     if (SeasonOver()) {
         timerData_.Reset();
         WindowMgr::Instance().OpenWin(WinName::BattlePassEndWin);

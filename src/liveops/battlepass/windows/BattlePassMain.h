@@ -25,15 +25,20 @@ public:
     void Destory();
 
 private:
-    void OnCreate() override;
+    void CacheComponent() override;
     void OnClickClose() override;
     void OnBuyGold() override { SetBaseData(); }
 
-    void BindChild(std::string_view path, std::string_view name);
+    void OnClickGold();
+    void OnClickRule();
+    void OnClickScore();
+    void OnClickBuyLv();
     void LoadChild(const std::string& name);
     void OnChildLoad(const std::string& name, Node* obj);
     void SetBaseData();
     void UpdateTime();
+    /// Opens the notice if the season is over.
+    void ShowEndWin();
     /// Whether the season that this panel was opened for is over; the next may have begun at once.
     bool SeasonOver() const;
 

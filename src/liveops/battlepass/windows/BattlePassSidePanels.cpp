@@ -42,8 +42,8 @@ void BattlePassRule::Hide() {
     node().SetActive(false);
 }
 
-void BattlePassBuyLv::OnCreate() {
-    BattlePassSidePanel::OnCreate();
+void BattlePassBuyLv::CacheComponent() {
+    BattlePassSidePanel::CacheComponent();
     for (int index = 0; index < PassLevelPack::kOffered; ++index) {
         Button* btnBuy = PackCard(node(), index).Require<Button>("btnBuy");
         btnBuy->onClick.Add({this, [index] { BattlePassCompontent::Instance().BuyLv(index); }});

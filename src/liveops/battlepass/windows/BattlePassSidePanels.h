@@ -28,7 +28,7 @@ public:
     void Show() override;
 
 private:
-    void OnCreate() override;
+    void CacheComponent() override;
     void OnBuyGold() override { Hide(); }
 };
 

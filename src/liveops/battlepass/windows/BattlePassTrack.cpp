@@ -37,8 +37,7 @@ void BattlePassTrack::OnCreate() {
     btnRight_ = &node().At("btnRight");
     btnRightItem_ = &node().At("btnRightItem");
     for (Node* button : {btnLeft_, btnRight_}) {
-        button->Require<Button>()->onClick.Add(
-            {this, [this] { MoveToLevel(BattlePassCompontent::Instance().CurLv()); }});
+        button->Require<Button>()->onClick.Add({this, &BattlePassTrack::OnClickPreviewBtn});
     }
     btnRightItem_->Require<Button>()->onClick.Add({this, &BattlePassTrack::MoveToNextGreenItem});
     node().Require<Button>("btnChest")->onClick.Add({this, [this] { list_->UpdateContentPosition(list_->Count()); }});
@@ -137,6 +136,10 @@ void BattlePassTrack::ShowPreviewBtn() {
     show(*btnRight_, preview && line > btnRight_->LocalPosition().x + btnRight_->Size().x);
 }
 
+void BattlePassTrack::OnClickPreviewBtn() {
+    MoveToLevel(BattlePassCompontent::Instance().CurLv());
+}
+
 std::vector<int>::const_iterator BattlePassTrack::NextFeatured() const {
     int lastRowInView = list_->Count() - 1;
     while (lastRowInView > 0 && !list_->GetCellByIndex(lastRowInView)->cacheCell) {
@@ -151,10 +154,13 @@ void BattlePassTrack::ShowItemWin() {
     const int lastSeen = next == greenNumList_.begin() ? 0 : *std::prev(next);
     const bool shown = next != greenNumList_.end() && lastSeen >= pass.CurLv();
     btnRightItem_->SetActive(shown);
-    if (!shown || std::exchange(shownFeatured_, *next) == *next) {
-        return;
+    if (shown && std::exchange(shownFeatured_, *next) != *next) {
+        ChangeRightBtnImg(*next);
     }
-    if (const GiftPackConf* pack = pass.GetGiftByIndex(*next, PassTrack::Gold)) {
+}
+
+void BattlePassTrack::ChangeRightBtnImg(int level) {
+    if (const GiftPackConf* pack = BattlePassCompontent::Instance().GetGiftByIndex(level, PassTrack::Gold)) {
         UIExp::setSprite(btnRightItem_->Require<Image>("ZImage"), BattlePassCell::IconOf(*pack));
     }
 }

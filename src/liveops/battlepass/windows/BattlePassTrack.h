@@ -35,7 +35,9 @@ private:
     void After(float seconds, void (BattlePassTrack::*step)());
 
     void ShowPreviewBtn();
+    void OnClickPreviewBtn();
     void ShowItemWin();
+    void ChangeRightBtnImg(int level);
     /// The first featured level that the list has not come to yet.
     std::vector<int>::const_iterator NextFeatured() const;
     void MoveToNextGreenItem();
