@@ -13,6 +13,7 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
+#include "level/windows/NotEnoughWin.h"
 #include "liveops/dressed/DressedCompontents.h"
 #include "liveops/task/TaskComponent.h"
 #include "platform/analytics/DataCollectMgr.h"
@@ -117,7 +118,7 @@ void UpgradeCompontents::OfferGoldExchange(const HotelInstallationConf& row, Upg
     curUpConf_ = &row;
     const Callback<bool, int> answer{this, &UpgradeCompontents::OnGoldExChanged};
     WindowMgr::Instance().CloseWin(WinName::Upgrade);
-    WindowMgr::Instance().OpenWin(WinName::NotEnough, {price.gold, price.diamonds, answer});
+    NotEnoughWin::Open(price.gold, price.diamonds, answer);
 }
 
 void UpgradeCompontents::OnGoldExChanged(bool exchanged, int cost) {

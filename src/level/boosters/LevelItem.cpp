@@ -105,7 +105,6 @@ void LevelItem::UpdateSelectStatus(bool select) {
 void LevelItem::UpdateNum() {
     const int held = Held();
     txtNum_->SetText(std::to_string(held));
-    txtNum_->node().SetActive(held > 0);
     objAdd_->SetActive(held <= 0);
 }
 

@@ -61,7 +61,7 @@ void FightLogic::CalculateFoodInCome(int food, Guest& guest) {
     if (const HotelInstallation* place = stop ? stop->Installation() : nullptr) {
         if (food != place->ThingId()) {
             gold += InstallationWorth(place->ThingId());
-        } else if (place->Type() == HotelInstallationType::BathHouse) {
+        } else if (place->InstallationType() == HotelInstallationType::BathHouse) {
             return;
         }
     }

@@ -123,7 +123,7 @@ private:
 
     void RuChange();
     void EnterStage();
-    void GoTo(OrderType kind);
+    void MoveToAttach(OrderType kind);
     bool TargetStop(OrderType kind);
     void BindLodging(AttachControl& stop);
     void ArriveAtFront();

@@ -53,7 +53,7 @@ void Guest::RuChange() {
     if (first == OrderType::Arena) {
         EnterStage();
     } else {
-        GoTo(first);
+        MoveToAttach(first);
     }
     GuideCompontent::Instance().AttachCondition(GuideCondition::OnGuestLoad);
 }
@@ -63,7 +63,7 @@ void Guest::EnterStage() {
     if (TargetStop(OrderType::Arena)) {
         PlaceOn(targetAttach->GetPosIndex(actorType));
     }
-    GoTo(OrderType::Arena);
+    MoveToAttach(OrderType::Arena);
     curAniName.clear();
 }
 
@@ -77,7 +77,7 @@ bool Guest::TargetStop(OrderType kind) {
     return targetAttach != nullptr;
 }
 
-void Guest::GoTo(OrderType kind) {
+void Guest::MoveToAttach(OrderType kind) {
     if (kind == OrderType::PostStation || kind == OrderType::Leave) {
         curOrderType_ = kind;
         Leave(kind, false);
@@ -89,7 +89,7 @@ void Guest::GoTo(OrderType kind) {
     }
     if (!targetAttach) {
         ZLogger::LogError("Guest {} has no {} stop to go to", orderData_->id, EnumName(kind));
-        GoTo(OrderType::Leave);
+        MoveToAttach(OrderType::Leave);
         return;
     }
     targetAttach->MoveGuestToThis(*this);
@@ -226,7 +226,7 @@ void Guest::LeaveCurAttach() {
     gameObject->SetActive(true);
     const std::vector<OrderType>& path = orderData_->Path();
     if (++pathIndex_ < std::ssize(path)) {
-        GoTo(path[pathIndex_]);
+        MoveToAttach(path[pathIndex_]);
         return;
     }
     Leave(OrderType::Leave, false);
@@ -247,7 +247,7 @@ void Guest::QuickMoveToAttach(OrderType kind) {
         pathIndex_ = static_cast<int>(entry - path.begin());
     }
     if (!TargetStop(kind)) {
-        GoTo(kind);
+        MoveToAttach(kind);
         return;
     }
     if (IsLodgingStop(kind)) {

@@ -233,7 +233,7 @@ void Guest::ShowSelfNeed() {
         ReLoadSpine(GetSpinePath());
     }
     if (BathHouse* bath = targetAttach->InstallationAs<BathHouse>()) {
-        bath->OnSelfNeedDue();
+        bath->OnGuestShowNeed();
     } else {
         ShowNeed(true);
     }

@@ -193,7 +193,7 @@ void Guest::GiveUpCheckIn() {
     const auto walkOut = [this] {
         MoveQueueUp();
         if (LastStop() == OrderType::CarPack) {
-            GoTo(OrderType::CarPack);
+            MoveToAttach(OrderType::CarPack);
         } else {
             Leave(false);
         }

@@ -22,8 +22,8 @@ constexpr float kLevelUpSeconds = 2;
 constexpr float kShortestWorkTime = 0.1F;
 
 bool IsCleanedByWaiter(const HotelInstallation& installation) {
-    return installation.Type() == HotelInstallationType::Room ||
-           installation.Type() == HotelInstallationType::DinnerTable;
+    return installation.InstallationType() == HotelInstallationType::Room ||
+           installation.InstallationType() == HotelInstallationType::DinnerTable;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ public:
     HotelInstallation(HotelInstallationModel& model, const HotelInstallationConf& conf);
 
     int ThingId() const { return curConf.id; }
-    HotelInstallationType Type() const { return curConf.installationType; }
+    HotelInstallationType InstallationType() const { return curConf.installationType; }
     int GetLv() const { return curLv; }
 
     /// Seconds of a guest's first patience gear here.

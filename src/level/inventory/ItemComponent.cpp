@@ -35,6 +35,9 @@ void ItemComponent::InitData() {
             maxEnergy_ += GetItemNum(item.id);
         }
     }
+    // The cloud record may have brought other balances.
+    DataCollectMgr::Instance().UpdateSuperProperties(SuperProperty::Diamond);
+    DataCollectMgr::Instance().UpdateSuperProperties(SuperProperty::Energy);
 }
 
 void ItemComponent::AddItemNum(int id, int num) {

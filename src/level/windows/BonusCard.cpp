@@ -1,5 +1,7 @@
 #include "level/windows/BonusCard.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -10,13 +12,13 @@
 
 namespace bellhop {
 
-BonusCard::BonusCard(Node& card)
+BonusCard::BonusCard(Node& card, std::string_view name)
     : frame_(card.Require<Image>()),
       icon_(card.Require<Image>("icon")),
       imgGold_(card.Require<Image>("imgGold")),
-      txtGold_(card.Require<Label>("txtGold")),
-      txtNum_(card.Require<Label>("ZImage/txtNum")),
-      objDisable_(&card.At("objDisable")) {}
+      txtGold_(card.Require<Label>(fmt::format("txt{}Gold", name))),
+      txtNum_(card.Get<Label>(fmt::format("ZImage/txt{}Num", name))),
+      objDisable_(&card.At(fmt::format("objDisable{}", name))) {}
 
 void BonusCard::Show(int gold, int count) {
     gold_ = std::max(gold, 0);
@@ -27,8 +29,10 @@ void BonusCard::Show(int gold, int count) {
     imgGold_->node().SetActive(earned);
     UIExp::setSprite(imgGold_, ItemComponent::Instance().GoldIcon());
     txtGold_->SetText(earned ? std::to_string(gold_) : "");
-    txtNum_->SetText(std::to_string(count));
-    txtNum_->node().Parent()->SetActive(earned && count > 0);
+    if (txtNum_) {
+        txtNum_->SetText(earned ? std::to_string(count) : "");
+        UIExp::setGray(txtNum_->node().Parent()->Require<Image>(), !earned);
+    }
 }
 
 void BonusCard::Double() {

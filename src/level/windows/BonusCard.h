@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace bellhop {
 
 class Image;
@@ -9,7 +11,8 @@ class Node;
 /// One bonus of the result window, on an instance of the prefab "BonusCard": lit with its gold, or greyed out.
 class BonusCard {
 public:
-    explicit BonusCard(Node& card);
+    /// `name` is the part that the card's widgets have in common, as "Like" in "txtLikeGold".
+    BonusCard(Node& card, std::string_view name);
 
     /// `count` is how often the bonus was earned; 0 for one that is not counted.
     void Show(int gold, int count = 0);
@@ -21,6 +24,7 @@ private:
     Image* icon_;
     Image* imgGold_;
     Label* txtGold_;
+    /// Null on a card whose bonus is not counted.
     Label* txtNum_;
     Node* objDisable_;
     int gold_ = 0;

@@ -43,8 +43,8 @@ void FightResultWin::CacheComponent() {
     txtLevel_ = Widget<Label>("txtLevel");
     imgTopGold_ = Widget<Image>("imgGold");
     coins_ = Widget<Confetti>("coins");
-    for (const char* card : {"imgLike", "imgSmile", "imgMatchKey", "imgThrow", "imgLoseOrder", "imgLoseGuest"}) {
-        bonuses_.emplace_back(*Child(card));
+    for (const std::string name : {"Like", "Smile", "MatchKey", "Throw", "LoseOrder", "LoseGuest"}) {
+        bonuses_.emplace_back(*Child("img" + name), name);
     }
     btnNext_ = &BindButton("btnNext", {this, &FightResultWin::OnClickNext})->node();
     btnDouble_ = &BindButton("btnDouble", {this, &FightResultWin::OnClickDouble})->node();

@@ -11,6 +11,8 @@
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/widgets/UIExp.h"
+#include "ui/window/WinName.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -22,6 +24,13 @@ enum BracketEntry { kLeastGold, kMostGold, kGoldPerDiamond, kBracketSize };
 constexpr int kUnbounded = -1;
 
 }  // namespace
+
+void NotEnoughWin::Open(int gold, int diamonds, ExchangedBack back) {
+    if (auto* window =
+            dynamic_cast<NotEnoughWin*>(WindowMgr::Instance().OpenWin(WinName::NotEnough, {gold, diamonds}))) {
+        window->SetExChangedBack(std::move(back));
+    }
+}
 
 std::optional<int> NotEnoughWin::DiamondsFor(int missingGold) {
     const std::string& rates = GlobalConfMgr::Instance().GetDiamondChangeGold();
@@ -51,7 +60,6 @@ void NotEnoughWin::OnShow() {
     WindowBase::OnShow();
     exchanged_ = false;
     needGold_ = winDatas.Get<int>(0);
-    exChangedBack_ = winDatas.GetOr(2, exChangedBack_);
 
     const ItemComponent& inventory = ItemComponent::Instance();
     for (Image* icon : imgGolds_) {

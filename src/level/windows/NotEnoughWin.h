@@ -10,7 +10,7 @@ class Image;
 class Label;
 
 /// Offers to make up missing gold with diamonds. Accepting takes all the player's gold and pays for the purchase.
-/// Arguments: the price in gold, the purchase's own price in diamonds, and optionally the ExchangedBack.
+/// Arguments: the price in gold, and the purchase's own price in diamonds.
 class NotEnoughWin : public WindowBase {
 public:
     /// Hears, once the window has hidden, whether the purchase is paid, and its price in gold. It is not called when
@@ -18,6 +18,8 @@ public:
     using ExchangedBack = Callback<bool, int>;
 
     NotEnoughWin() : WindowBase(WinType::Pop, AfterHide::Dispose) {}
+
+    static void Open(int gold, int diamonds, ExchangedBack back);
 
     /// The diamonds that make up for that much gold; nothing when no rate covers the amount.
     static std::optional<int> DiamondsFor(int missingGold);

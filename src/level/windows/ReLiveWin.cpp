@@ -19,6 +19,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/windows/LevelConditions.h"
+#include "level/windows/ReliveCards.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/sdk/SDKMgr.h"
 #include "shop/ads/AdMgr.h"
@@ -63,9 +64,6 @@ void ReLiveWin::CacheComponent() {
     objReliveMoney_ = Child("objReliveContent/objReliveMoney");
     txtRMB_ = objReliveMoney_->Require<Label>("btnMoneyRelive/txtRMB");
     objSign_ = &objReliveMoney_->At("btnMoneyRelive/objSign");
-    diamondCard_.Bind(objReliveContent_->At("card"), ReliveType::Diamond);
-    adCard_.Bind(objReliveAd_->At("card"), ReliveType::Ad);
-    moneyCard_.Bind(objReliveMoney_->At("card"), ReliveType::Money);
 
     BindButton("objReliveContent/btnDiamondRelive", {this, &ReLiveWin::OnClickDiamondRelive});
     BindButton("objReliveContent/objReliveAd/btnAdRelive", {this, &ReLiveWin::OnClickAdRelive});
@@ -111,12 +109,11 @@ void ReLiveWin::ShowReliveContent() {
     }
     GuideCompontent::Instance().AttachCondition(GuideCondition::TeShuYinDao, Name());
 
-    for (const ReliveCard* card : {&diamondCard_, &adCard_, &moneyCard_}) {
-        card->Show(level.ReliveCf(level.failReason), IsConditionFailure(level.failReason));
-    }
     price_ = FirstOfferPrice(failureIndex);
     ShowPrice();
     product_ = PaidOffer();
+    ShowReliveCards(*objReliveContent_, level.ReliveCf(level.failReason), IsConditionFailure(level.failReason),
+                    /*paid=*/product_ != nullptr);
     objReliveAd_->SetActive(product_ == nullptr);
     objReliveMoney_->SetActive(product_ != nullptr);
     UIExp::setText(txtRMB_, product_ ? product_->price : 0);

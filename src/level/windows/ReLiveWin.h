@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/windows/ReliveCard.h"
+#include "level/progress/ReliveDataConfig.h"
 #include "ui/window/WindowBase.h"
 
 namespace bellhop {
@@ -56,9 +56,6 @@ private:
     Node* objReliveMoney_ = nullptr;
     Label* txtRMB_ = nullptr;
     Node* objSign_ = nullptr;
-    ReliveCard diamondCard_;
-    ReliveCard adCard_;
-    ReliveCard moneyCard_;
 
     Price price_;
     const StoreConf* product_ = nullptr;

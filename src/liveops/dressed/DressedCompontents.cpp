@@ -16,6 +16,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
+#include "level/windows/NotEnoughWin.h"
 #include "liveops/dressed/DressedConf.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "ui/items/DisplayItemWin.h"
@@ -113,7 +114,7 @@ void DressedCompontents::Buy(const DressedConf& row) {
                                                  Grant(row);
                                              }
                                          }};
-        WindowMgr::Instance().OpenWin(WinName::NotEnough, {gold, diamonds, answer});
+        NotEnoughWin::Open(gold, diamonds, answer);
         return;
     }
     if (!inventory.GotEnoug(diamonds)) {

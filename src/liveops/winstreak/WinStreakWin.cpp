@@ -15,6 +15,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "level/windows/NotEnoughWin.h"
 #include "liveops/winstreak/StreakGiftScript.h"
 #include "liveops/winstreak/WinStreakComponent.h"
 #include "liveops/winstreak/WinStreakConf.h"
@@ -168,7 +169,7 @@ void WinStreakWin::OnClickPayToKeep() {
         OnContinue();
     } else if (cost.item == ItemId::Gold) {
         const Callback<bool, int> answer{this, &WinStreakWin::OnExChanged};
-        WindowMgr::Instance().OpenWin(WinName::NotEnough, {cost.amount, 0, answer});
+        NotEnoughWin::Open(cost.amount, 0, answer);
     } else {
         GlobCompontents::Instance().OpenStoreWin(StorePath::ShortOfDiamonds);
     }

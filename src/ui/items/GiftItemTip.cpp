@@ -21,16 +21,15 @@ constexpr float kTitlePadding = 50;
 
 void GiftItemTip::OnCreate() {
     content_ = &node().At("content");
-    bubble_ = &content_->At("bubble");
-    itemRoot_ = &bubble_->At("Items");
-    txtTitle_ = bubble_->Require<Label>("title");
+    itemRoot_ = &content_->At("Items");
+    txtTitle_ = content_->Require<Label>("title");
 }
 
 void GiftItemTip::SetData(const GiftPackConf& giftPackConf, Vec2 pos, const std::string& title) {
     isShow_ = true;
     node().BringToFront();
     node().SetActive(true);
-    content_->SetPosition(pos);
+    node().SetPosition(pos);
     txtTitle_->SetText(title);
     txtTitle_->node().SetActive(!title.empty());
     BaseItem::FillRow(*itemRoot_, giftPackConf.itemid, giftPackConf.num);
@@ -41,16 +40,16 @@ void GiftItemTip::SetData(const GiftPackConf& giftPackConf, Vec2 pos, const std:
 void GiftItemTip::FitBubble() {
     Node& title = txtTitle_->node();
     title.SetSize({txtTitle_->PreferredSize().x + kTitlePadding, title.Size().y});
-    bubble_->Require<Layout>()->Rebuild();
+    content_->Require<Layout>()->Rebuild();
 
     // Without room above the point the bubble hangs below it; near a side it slides inwards.
-    const Vec2 point = content_->Position();
-    Vec2& offset = bubble_->placement.anchoredPosition;
-    const Vec2 flip{1, point.y + offset.y + bubble_->Size().y > kScreenSize.y / 2 ? -1.0F : 1.0F};
-    content_->SetScale(flip);
+    const Vec2 point = node().Position();
+    Vec2& offset = content_->placement.anchoredPosition;
+    const Vec2 flip{1, point.y + offset.y + content_->Size().y > kScreenSize.y / 2 ? -1.0F : 1.0F};
+    node().SetScale(flip);
     title.SetScale(flip);
     itemRoot_->SetScale(flip);
-    const float reach = std::max(0.0F, (kScreenSize.x - bubble_->Size().x) / 2);
+    const float reach = std::max(0.0F, (kScreenSize.x - content_->Size().x) / 2);
     offset.x = std::clamp(point.x, -reach, reach) - point.x;
 }
 

@@ -29,7 +29,6 @@ private:
     void FitBubble();
 
     Node* content_ = nullptr;
-    Node* bubble_ = nullptr;
     Node* itemRoot_ = nullptr;
     Label* txtTitle_ = nullptr;
     TimerData timerData_;

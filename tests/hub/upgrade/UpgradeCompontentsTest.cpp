@@ -77,13 +77,12 @@ TEST_F(UpgradeTest, AShortageSpendsNothingAndOffersWhatIsMissing) {
     StartWith(199, 1, 2);
     Buy(kRoom);
     EXPECT_EQ(WindowArgs(WinName::NotEnough).Get<int>(0), 200);
-    const auto answer = WindowArgs(WinName::NotEnough).Get<Callback<bool, int>>(2);
-    answer(false, 200);
+    Upgrades().OnGoldExChanged(false, 200);
     EXPECT_THAT(TakeWindows(), ElementsAre("NotEnoughWin", "UpgradeWin"));
     EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "");
 
     Buy(kRoom);
-    answer(true, 200);
+    Upgrades().OnGoldExChanged(true, 200);
     EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "20260305121001");
     EXPECT_EQ(Items().Gold(), 199) << "the exchange takes the price itself";
 }

@@ -82,8 +82,10 @@ TEST_F(MachineTest, TheWaiterServesAPostOrderByWorkingForIt) {
     Tap("thing");
     Until([] { return TheThing().working; }, 1);
     EXPECT_EQ(Level().ResultGolds(), 0);
+    Level().ChangeTargetNum(TargetTpye::Gold, Level().GetTotalTargetNum());
     AwaitWaiter();
     EXPECT_EQ(Level().ResultGolds(), 6);
+    EXPECT_EQ(TheWaiter().curAniName, "win") << "that was the last guest";
 }
 
 TEST_F(MachineTest, TheKitchenCooksBatchesAndServesTheOldestPortion) {

@@ -1,5 +1,6 @@
 #include "framework/time/TimerMgr.h"
 #include "level/entity/EntityMgr.h"
+#include "level/guest/Guest.h"
 #include "level/installation/Lodging.h"
 #include "level/staff/Waiter.h"
 #include "tests/level/windows/LevelWindowTest.h"
@@ -71,8 +72,12 @@ TEST_F(BoosterTest, TheHudFiresThemAtOnce) {
     Begin(11116, kTwoOfEach);
     EntityMgr::Instance().ChangeAllRoomToClean();
     ASSERT_GT(DirtyRooms(), 0);
+    const auto patience = [] { return EntityMgr::Instance().Guests().at(0)->CurWaitType(); };
+    driver.Wait(5);
+    driver.Until([&] { return patience() == WaitType::Yellow; }, "the first guest to grow impatient");
     Play("tap FightWin/Booster5\ntap FightWin/Booster4\nwait 2\ntext FightWin/Booster5/txtNum 1");
     EXPECT_EQ(DirtyRooms(), 0);
+    EXPECT_EQ(patience(), WaitType::Green);
     EXPECT_EQ(Items().GetItemNum(4), 1);
     EXPECT_EQ(Level().statistics.useVoiceTimes, 1);
     EXPECT_EQ(Level().statistics.useMagicTimes, 1);

@@ -29,7 +29,7 @@ TEST_F(FightResultWinTest, PaysTheBonusesAndDoublesEverythingOnceForAVideo) {
     Win();
     const int payout = 300 + Bonus(11) + Rate(11, HotelsConf::ThrowKept);
     EXPECT_EQ(Items().Gold(), payout);
-    Play("see imgLoseOrder/objDisable 0\ngone imgThrow/objDisable 0\ntext imgLike/txtNum 3");
+    Play("see objDisableLoseOrder 0\ngone objDisableThrow 0\ntext txtLikeNum 3");
 
     Play("host playRewardVideo fail\ntap FightResultWin/btnDouble\nwait 6");
     EXPECT_EQ(Items().Gold(), payout);

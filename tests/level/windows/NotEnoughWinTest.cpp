@@ -17,7 +17,7 @@ protected:
         DataUtils::SaveData(PlayerPrefsKey::DIAMONDS, diamonds);
         paid.reset();
         const NotEnoughWin::ExchangedBack back{this, [this](bool exchanged, int) { paid = exchanged; }};
-        WindowMgr::Instance().OpenWin(WinName::NotEnough, {price, extraDiamonds, back});
+        NotEnoughWin::Open(price, extraDiamonds, back);
         driver.UntilWindow(WinName::NotEnough);
     }
 

@@ -202,7 +202,7 @@ AttachControl* Floor::LodgingFor(const Guest& guest) {
     bool nearlyReady = false;
     for (AttachControl* stop : OpenStops()) {
         const auto* lodging = stop->InstallationAs<Lodging>();
-        if (!lodging || (asked && lodging->Type() != asked->installationType)) {
+        if (!lodging || (asked && lodging->InstallationType() != asked->installationType)) {
             continue;
         }
         if (lodging->ThingId() != guest.curNeedId) {

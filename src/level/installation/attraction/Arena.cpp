@@ -78,14 +78,14 @@ void Arena::OnSing() {
 
 void Arena::OnSingerAngry() {
     PlayThenLoop(*qunZong_, "someToNone", kNoCrowd);
-    DimLights();
+    EndShow();
 }
 
 void Arena::OnSingerLeave() {
     qunZong_->PlayAniByName("allToSome");
     qunZong_->AddAniByName("someToNone");
     qunZong_->AddAniByName(kNoCrowd, true);
-    DimLights();
+    EndShow();
 }
 
 void Arena::OnGuestLeave() {
@@ -96,11 +96,12 @@ void Arena::OnGuestLeave() {
         OnSingerAngry();
     } else {
         qunZong_->PlayAniByName(kNoCrowd, true);
-        DimLights();
+        EndShow();
     }
 }
 
-void Arena::DimLights() {
+void Arena::EndShow() {
+    SoundMgr::Instance().StopSoundById(thingModel->workSoundId);
     light_->PlayAniByName(kSpotlightOff);
     light_->AddAniByName(kLightsOff);
 }

@@ -22,7 +22,8 @@ public:
     void ResetData() override;
 
 private:
-    void DimLights();
+    /// Stops the song and dims the lights.
+    void EndShow();
 
     /// The crowd.
     Weak<SpineAniHandle> qunZong_;

@@ -21,7 +21,7 @@ BathHouse::~BathHouse() = default;
 void BathHouse::OnLuck() {
     monkey = std::make_unique<Monkey>();
     if (std::exchange(needPostponed_, false)) {
-        OnSelfNeedDue();
+        OnGuestShowNeed();
     }
 }
 
@@ -39,7 +39,7 @@ void BathHouse::OnGuestArrived(Guest& guest) {
     guest_ = &guest;
 }
 
-void BathHouse::OnSelfNeedDue() {
+void BathHouse::OnGuestShowNeed() {
     if (!guest_) {
         return;
     }

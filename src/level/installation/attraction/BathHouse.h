@@ -25,7 +25,8 @@ public:
     ~BathHouse() override;
 
     /// The guest's next need is due. It is shown at once, or when the monkey is down if it is a scrub.
-    void OnSelfNeedDue();
+    void OnGuestShowNeed();
+    using HotelInstallation::OnGuestShowNeed;
 
     void OnFightStart() override;
     void OnClick(AttachControl& attacher) override;

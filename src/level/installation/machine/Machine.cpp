@@ -71,8 +71,11 @@ void Machine::ServePostOrder(Character& waiter, AttachControl& stop) {
                   if (Guest* guest = stop->GetCurReadyGuest()) {
                       guest->OnGetItem();
                   }
-                  waiter.ShowHand();
-                  waiter.DoNextOrder();
+                  // Serving the last guest ends the level, and that has reset him and given him another animation.
+                  if (waiter.behaviorStatus == BehaviorStatus::Make) {
+                      waiter.ShowHand();
+                      waiter.DoNextOrder();
+                  }
               }});
 }
 

@@ -1,15 +1,54 @@
-#include "level/windows/ReliveCard.h"
+#include "level/windows/ReliveCards.h"
+
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/text/StringConfMgr.h"
 #include "level/inventory/ItemConf.h"
 #include "level/inventory/LevelItemConf.h"
+#include "level/progress/ReliveDataConfig.h"
 #include "level/windows/LevelTexts.h"
 #include "ui/widgets/AutoSizeImage.h"
 
 namespace bellhop {
 namespace {
+
+/// The widgets that show one offer, by their paths in a layout; empty for what it does not give.
+struct ReliveCard {
+    ReliveType type;
+    std::string_view text;
+    std::string_view booster = {};
+    std::string_view buff = {};
+    std::string_view buffTime = {};
+};
+
+/// One arrangement of two offers side by side.
+struct ReliveLayout {
+    std::string_view path;
+    bool ruleBroken;
+    ReliveCard first;
+    ReliveCard second;
+};
+
+constexpr ReliveLayout kReliveLayouts[] = {
+    {"objReliveAd/objReliveConditionAd",
+     true,
+     {ReliveType::Diamond, "objDimondRelive/txtCADDes", "objDimondRelive/imgCAD"},
+     {ReliveType::Ad, "objAdRelive/txtCAADes"}},
+    {"objReliveAd/objReliveCompleteAd",
+     false,
+     {ReliveType::Diamond, "objDimondRelive/txtNADDes", "objDimondRelive/imgNAD"},
+     {ReliveType::Ad, "txtNAADes"}},
+    {"objReliveMoney/objReliveConditionMoney",
+     true,
+     {ReliveType::Diamond, "objDiamond/txtCMDDes", "objDiamond/imgCMD"},
+     {ReliveType::Money, "objRmb/txtCMMDes", "objRmb/imgCMM1", "objRmb/imgCMM2", "objRmb/imgCMM2/txtCMM2"}},
+    {"objReliveMoney/objReliveCompleteMoney",
+     false,
+     {ReliveType::Diamond, "objDiamond/txtNMDDes", "objDiamond/imgNMD"},
+     {ReliveType::Money, "objRmb/txtNMMDes", "objRmb/imgNMM1", "objRmb/imgNMM2", "objRmb/imgNMM2/txtNMM2"}},
+};
 
 /// What a revive gives, as far as the tables know its boosters.
 struct ReliveGifts {
@@ -69,27 +108,30 @@ void ShowGiftIcon(AutoSizeImage& image, const ItemConf* item) {
     image.SetSprite(item ? item->icon : std::string());
 }
 
-}  // namespace
-
-void ReliveCard::Bind(Node& root, ReliveType type) {
-    type_ = type;
-    objTime_ = &root.At("Gifts/objTime");
-    objCarryOn_ = &root.At("Gifts/objCarryOn");
-    imgBooster_ = root.Require<AutoSizeImage>("Gifts/imgBooster");
-    imgBuff_ = root.Require<AutoSizeImage>("Gifts/imgBuff");
-    txtBuffTime_ = root.Require<Label>("Gifts/imgBuff/txtTime");
-    txtDes_ = root.Require<Label>("txtDes");
+void FillReliveCard(Node& layout, const ReliveCard& card, const ReliveDataConfig& offer, bool ruleBroken) {
+    const ReliveGifts gifts = GiftsOf(offer, card.type);
+    layout.Require<Label>(card.text)->SetText(Describe(gifts, ruleBroken));
+    if (!card.booster.empty()) {
+        ShowGiftIcon(*layout.Require<AutoSizeImage>(card.booster), gifts.booster);
+    }
+    if (!card.buff.empty()) {
+        ShowGiftIcon(*layout.Require<AutoSizeImage>(card.buff), gifts.buff);
+        const std::string minutes = StringConfMgr::GetLanguage(Text::ReviveMinutes, gifts.buffMinutes);
+        layout.Require<Label>(card.buffTime)->SetText(gifts.BuffIsTimed() ? minutes : "");
+    }
 }
 
-void ReliveCard::Show(const ReliveDataConfig& offer, bool ruleBroken) const {
-    const ReliveGifts gifts = GiftsOf(offer, type_);
-    objTime_->SetActive(!ruleBroken);
-    objCarryOn_->SetActive(ruleBroken && !gifts.booster);
-    ShowGiftIcon(*imgBooster_, gifts.booster);
-    ShowGiftIcon(*imgBuff_, gifts.buff);
-    txtBuffTime_->SetText(gifts.BuffIsTimed() ? StringConfMgr::GetLanguage(Text::ReviveMinutes, gifts.buffMinutes)
-                                              : "");
-    txtDes_->SetText(Describe(gifts, ruleBroken));
+}  // namespace
+
+void ShowReliveCards(Node& content, const ReliveDataConfig& offer, bool ruleBroken, bool paid) {
+    for (const ReliveLayout& layout : kReliveLayouts) {
+        Node& node = content.At(layout.path);
+        node.SetActive(layout.ruleBroken == ruleBroken && (layout.second.type == ReliveType::Money) == paid);
+        if (node.Active()) {
+            FillReliveCard(node, layout.first, offer, ruleBroken);
+            FillReliveCard(node, layout.second, offer, ruleBroken);
+        }
+    }
 }
 
 }  // namespace bellhop
