@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     CLI::App* bench = app.add_subcommand("bench", "Measure the busiest level");
     bench->add_option("--level", measured.level, "Another level");
     bench->add_option("--replays", measured.replays, "Also measure how memory grows over this many replays");
+    bench->add_flag("--openings", measured.windows, "Also measure the longest frame while any window opens");
     bench->add_flag("--window", measured.onDesktop, "Draw into a real window");
     bench->callback([&] { RunBench(options, measured, tally); });
 

@@ -1,8 +1,22 @@
 #include "engine/gfx/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/math/Affine.h"
 
 namespace bellhop {
+
+float CoveredArea(const Batch& batch) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) {
+            return batch.vertices[static_cast<std::size_t>(batch.indices[i + n])].position;
+        };
+        area += std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
+    }
+    return area;
+}
 
 void DrawList::Clear() {
     used_ = 0;

@@ -32,6 +32,9 @@ struct Batch {
     std::vector<int> indices;
 };
 
+/// In square screen points; what overlaps counts twice.
+float CoveredArea(const Batch& batch);
+
 /// A frame's polygons in as few batches as their overlaps allow: a polygon joins an earlier batch of its texture
 /// whenever nothing that was added after that batch lies under it.
 class DrawList {

@@ -13,6 +13,7 @@
 #include "engine/platform/EventTranslator.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/gfx/DrawList.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -36,18 +37,6 @@ constexpr char kNoDisplay[] =
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
-}
-
-/// In square screen points; what overlaps counts twice.
-float AreaOf(const Batch& batch) {
-    float area = 0;
-    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t n) {
-            return batch.vertices[static_cast<std::size_t>(batch.indices[i + n])].position;
-        };
-        area += std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
-    }
-    return area;
 }
 
 }  // namespace
@@ -177,7 +166,7 @@ bool Display::Render(const Painter& painter, bool waitForPages) {
     float missingArea = 0;
     for (const Batch& batch : painter.Batches()) {
         textures.push_back(batch.texture ? textures_->Prepare(*batch.texture, waitForPages) : nullptr);
-        missingArea += batch.texture && !textures.back() && !waitForPages ? AreaOf(batch) : 0;
+        missingArea += batch.texture && !textures.back() && !waitForPages ? CoveredArea(batch) : 0;
     }
     textures_->EndFrame();
     if (missingArea > kScreenRect.Width() * kScreenRect.Height() / 2) {

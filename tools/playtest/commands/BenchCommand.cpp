@@ -12,6 +12,8 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/driver/Screen.h"
 #include "playtest/driver/Stopwatch.h"
+#include "playtest/script/Script.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -48,6 +50,14 @@ double MemoryMiB(std::string_view label) {
     throw PlaytestFailure("the size of the process cannot be read");
 }
 
+float ScreensCovered(const Painter& painter) {
+    float area = 0;
+    for (const Batch& batch : painter.Batches()) {
+        area += CoveredArea(batch);
+    }
+    return area / (kScreenRect.Width() * kScreenRect.Height());
+}
+
 void MeasureLogic(const GameOptions& options, int level) {
     GameDriver driver(options);
     LevelSeries(kRichPurse).Start(driver, level);
@@ -65,6 +75,7 @@ void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
     LevelSeries(kRichPurse).Start(driver, level);
     std::vector<double> frames;
     int drawCalls = 0;
+    float overdraw = 0;
     driver.onFrame = [&] {
         Screen& screen = driver.screen();
         const Stopwatch drawing;
@@ -72,11 +83,46 @@ void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
         if (FightLogic::Instance().Fighting()) {
             frames.push_back(driver.LogicSeconds() + drawing.Seconds());
             drawCalls = std::max(drawCalls, screen.painter().DrawCalls());
+            overdraw = std::max(overdraw, ScreensCovered(screen.painter()));
         }
     };
     LevelBot(driver).Play();
-    fmt::print("frame_p99_ms {:.2f}\ndraw_calls {}\npeak_rss_mib {:.0f}\n", P99Milliseconds(frames), drawCalls,
-               MemoryMiB("VmHWM:"));
+    fmt::print("frame_p99_ms {:.2f}\ndraw_calls {}\noverdraw {:.1f}\npeak_rss_mib {:.0f}\n", P99Milliseconds(frames), drawCalls, overdraw, MemoryMiB("VmHWM:"));
+}
+
+/// Plays the scripts that picture every window, and times the frames in which one opens.
+void MeasureOpenings(const GameOptions& options) {
+    constexpr int kFramesOfAnOpening = 20;
+    // The other frames are drawn only now and then, which keeps the caches as they would be.
+    constexpr int kOtherFramesApart = 120;
+    const ScratchFolder pictures;
+    std::pair<double, std::string> worst;
+    for (const std::filesystem::path& file : ShotScripts(options, "")) {
+        GameDriver driver(options);
+        std::vector<WindowBase*> shown;
+        std::string opening;
+        int framesLeft = 0;
+        driver.onFrame = [&] {
+            const std::vector<WindowBase*> before = std::exchange(shown, WindowMgr::Instance().ShownWindows());
+            for (const WindowBase* window : shown) {
+                if (std::ranges::count(before, window) == 0) {
+                    opening = window->Name();
+                    framesLeft = kFramesOfAnOpening;
+                }
+            }
+            const bool timed = Time::Frame() > 1 && framesLeft-- > 0;
+            if (timed || Time::Frame() % kOtherFramesApart == 1) {
+                Screen& screen = driver.screen();
+                const Stopwatch drawing;
+                screen.Present();
+                worst = std::max(worst, {timed ? driver.LogicSeconds() + drawing.Seconds() : 0, opening});
+            }
+        };
+        Script script(driver);
+        script.shotFolder = pictures.Path();
+        script.RunFile(file);
+    }
+    fmt::print("opening_worst_ms {:.1f}\nopening_worst_window {}\n", worst.first * 1000, worst.second);
 }
 
 /// Plays most of the level and quits it, again and again in one run of the game.
@@ -107,6 +153,9 @@ void RunBench(const GameOptions& options, const BenchOptions& wanted, Tally& tal
         tally.Run("replays", [&] { MeasureReplays(options, level, wanted.replays); });
     }
     tally.Run("drawing", [&] { MeasureDrawing(options, level, wanted.onDesktop); });
+    if (wanted.windows) {
+        tally.Run("openings", [&] { MeasureOpenings(options); });
+    }
 }
 
 }  // namespace bellhop

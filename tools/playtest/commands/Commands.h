@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/GameOptions.h"
@@ -13,7 +14,8 @@ namespace bellhop {
 
 void CheckData(const GameOptions& options, Tally& tally);
 void RunScript(const GameOptions& options, const ScreenOptions& screen, const std::string& file, Tally& tally);
-/// With `only`, runs just the scripts whose names contain it.
+/// The scripts that take pictures; with `only`, just those whose names contain it.
+std::set<std::filesystem::path> ShotScripts(const GameOptions& options, const std::string& only);
 void TakeShots(const GameOptions& options, const std::filesystem::path& folder, const std::string& only, Tally& tally);
 
 struct LevelsOptions {
@@ -33,6 +35,7 @@ struct BenchOptions {
     int level = 0;
     bool onDesktop = false;
     int replays = 0;
+    bool windows = false;
 };
 void RunBench(const GameOptions& options, const BenchOptions& wanted, Tally& tally);
 

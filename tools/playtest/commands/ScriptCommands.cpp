@@ -21,17 +21,20 @@ void RunScript(const GameOptions& options, const ScreenOptions& screen, const st
     }
 }
 
-void TakeShots(const GameOptions& options, const std::filesystem::path& folder, const std::string& only, Tally& tally) {
+std::set<std::filesystem::path> ShotScripts(const GameOptions& options, const std::string& only) {
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(options.engine.content / "playtest" / "shots")) {
         if (entry.path().extension() == ".play" && entry.path().stem().string().find(only) != std::string::npos) {
             files.insert(entry.path());
         }
     }
+    return files;
+}
 
+void TakeShots(const GameOptions& options, const std::filesystem::path& folder, const std::string& only, Tally& tally) {
     std::vector<std::string> windows;
     std::set<std::string> pictured;
-    for (const std::filesystem::path& file : files) {
+    for (const std::filesystem::path& file : ShotScripts(options, only)) {
         GameDriver driver(options);
         Script script(driver);
         script.shotFolder = folder;
