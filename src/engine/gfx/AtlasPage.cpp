@@ -1,5 +1,6 @@
 #include "engine/gfx/AtlasPage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <semaphore>
@@ -30,17 +31,19 @@ std::vector<Bitmap> DecodePage(const std::filesystem::path& file, int width, int
     if (picture.Width() != width || picture.Height() != height) {
         throw std::runtime_error(file.string() + " does not have the size that its atlas gives");
     }
+    // Nothing goes below a quarter of the file's size, which would mix neighbours on the page.
+    std::vector<Bitmap> sizes(2);
+    sizes[1] = picture.Halved();
     if (detail < 1) {
-        const auto scaled = [detail](int length) {
-            return static_cast<int>(std::ceil(detail * static_cast<float>(length)));
-        };
-        picture = picture.Resampled({{0, 0}, {1, 1}}, scaled(width), scaled(height));
-    }
-    std::vector<Bitmap> sizes;
-    sizes.push_back(std::move(picture));
-    // Anything below a quarter of the file's size would mix neighbours on the page.
-    for (int halvings = detail < 1 ? 1 : 2; halvings > 0; --halvings) {
-        sizes.push_back(sizes.back().Halved());
+        // The reduction is cut down from the true half, in which the finest patterns have evened out.
+        constexpr Rect kWhole{{0, 0}, {1, 1}};
+        const int fewerWide = static_cast<int>(std::ceil(detail * static_cast<float>(width)));
+        const int fewerHigh = static_cast<int>(std::ceil(detail * static_cast<float>(height)));
+        sizes[0] = picture.Resampled(kWhole, fewerWide, fewerHigh);
+        sizes[1] = sizes[1].Resampled(kWhole, std::max(fewerWide / 2, 1), std::max(fewerHigh / 2, 1));
+    } else {
+        sizes[0] = std::move(picture);
+        sizes.push_back(sizes[1].Halved());
     }
     return sizes;
 }

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/gfx/Painter.h"
 #include "engine/platform/EventTranslator.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/TextureCache.h"
-#include "engine/gfx/DrawList.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

@@ -87,7 +87,8 @@ void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
         }
     };
     LevelBot(driver).Play();
-    fmt::print("frame_p99_ms {:.2f}\ndraw_calls {}\noverdraw {:.1f}\npeak_rss_mib {:.0f}\n", P99Milliseconds(frames), drawCalls, overdraw, MemoryMiB("VmHWM:"));
+    fmt::print("frame_p99_ms {:.2f}\ndraw_calls {}\noverdraw {:.1f}\npeak_rss_mib {:.0f}\n", P99Milliseconds(frames),
+               drawCalls, overdraw, MemoryMiB("VmHWM:"));
 }
 
 /// Plays the scripts that picture every window, and times the frames in which one opens.
