@@ -69,6 +69,10 @@ void LayoutGroup::Apply() {
     // From here on, distances run in reading direction from the top-left corner.
     const Rect room = node().LocalRect().Inset(padding_);
     const Vec2 share{align_.x, 1 - align_.y};
+    if (share[across] == 1) {
+        // The first line stays at the edge that the group is aligned to.
+        std::ranges::reverse(lines);
+    }
     Vec2 cursor = (room.Size() - block) * share;
     for (const LayoutLine& line : lines) {
         cursor[along] = (room.Size()[along] - line.size[along]) * share[along];

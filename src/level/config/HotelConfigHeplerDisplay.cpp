@@ -12,6 +12,7 @@
 #include "level/inventory/ItemComponent.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
+#include "ui/items/ItemDisplay.h"
 
 namespace bellhop {
 namespace {
@@ -83,7 +84,11 @@ std::string HotelConfigHepler::ProductResPath(int id) {
 
 std::string HotelConfigHepler::GetCurTargetTitle() const {
     const TargetTexts* texts = CurTargetTexts();
-    return texts ? StringConfMgr::GetLanguage(texts->title, LevelCompontents::Instance().GetTotalTargetNum()) : "";
+    if (!texts) {
+        return "";
+    }
+    return StringConfMgr::GetLanguage(texts->title, LevelCompontents::Instance().GetTotalTargetNum(),
+                                      ItemDisplay::Name(ItemComponent::Instance().ChapterGoldId()));
 }
 
 std::string HotelConfigHepler::GetCurTargetDes() const {

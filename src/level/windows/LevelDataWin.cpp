@@ -13,6 +13,8 @@ namespace bellhop {
 
 void LevelDataWin::OnShow() {
     LevelStartWin::OnShow();
+    // On a retry the level's own counters lie there.
+    Child("purse")->SetActive(!FightLogic::Instance().InFighScene());
     WinStreakTips::Show(*Child("content/WinStreakTips"));
     ShowBattlePassScore();
     const SavingPotComponent& pot = SavingPotComponent::Instance();
