@@ -30,7 +30,7 @@ void Audio::Update() {
 std::vector<std::string> Audio::Playing() const {
     std::vector<std::string> names;
     for (const Voice& voice : voices_) {
-        if (!Ended(voice) && voice.channel->IsPlaying()) {
+        if (!Ended(voice) && voice.channel->IsPlaying() && voice.channel->Volume() > 0) {
             names.push_back(voice.channel->Clip()->Name());
         }
     }

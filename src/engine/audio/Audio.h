@@ -28,7 +28,8 @@ public:
 
     bool HasDevice() const { return device_ != nullptr; }
 
-    /// The names of the clips that are playing, muted ones included, oldest first.
+    /// The names of the clips that are playing, oldest first: muted ones included, as the switch may unmute them, but
+    /// not those faded out, which play on at no volume.
     std::vector<std::string> Playing() const;
 
     /// How often each clip has been started, by name.

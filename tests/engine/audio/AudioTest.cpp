@@ -53,7 +53,11 @@ TEST_P(AudioDriverTest, ChannelsFollowFrameTime) {
     once.SetClip(std::make_shared<AudioClip>(folder.Write("bell.wav", SilentWav(1))));
     looped->SetClip(std::make_shared<AudioClip>(folder.Write("hum.wav", SilentWav(1))));
     looped->loop = true;
+    AudioChannel faded;
+    faded.SetClip(std::make_shared<AudioClip>(folder.Write("hiss.wav", SilentWav(1))));
+    faded.SetVolume(0);
 
+    faded.Play();
     once.Play();
     once.Play();
     looped->Play();

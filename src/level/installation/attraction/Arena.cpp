@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/presentation/SpineAniHandle.h"
+#include "framework/time/TimerMgr.h"
 #include "level/installation/HotelInstallationModel.h"
 
 namespace bellhop {
@@ -21,6 +22,9 @@ constexpr const char* kLightsOn = "open";
 constexpr const char* kSpotlightOff = "ren-close";
 constexpr const char* kSpotlightOn = "ren-open";
 constexpr std::array kShowLights{"stand-hong", "stand-huang", "stand-lan"};
+
+// A singer's show outlasts the song, so the song starts again this often; a level's pause holds the next start.
+constexpr float kRefrainSeconds = 3.2F;
 
 void PlayThenLoop(SpineAniHandle& skeleton, const char* first, const char* loop) {
     skeleton.PlayAniByName(first);
@@ -49,10 +53,17 @@ void Arena::OnFightStart() {
 
 void Arena::ResetData() {
     HotelInstallation::ResetData();
+    StopSong();
     if (unLock) {
         light_->PlayAniByName(kLightsOff);
         qunZong_->AddAniByName(kNoCrowd, true);
     }
+}
+
+void Arena::OnPause() {
+    HotelInstallation::OnPause();
+    // The refrain's timer stands still with the level; the song must not sing on into a pause or the revive offer.
+    SoundMgr::Instance().StopSoundById(thingModel->workSoundId);
 }
 
 void Arena::OnClick(AttachControl& attacher) {
@@ -62,6 +73,7 @@ void Arena::OnClick(AttachControl& attacher) {
 }
 
 void Arena::OnGuestShowNeed(bool /*first*/) {
+    StopSong();
     PlayThenLoop(*qunZong_, qunZong_->GetCurAniName() == kNoCrowd ? "noneToSome" : "allToSome", kSomeCrowd);
     if (light_->GetCurAniName() == kLightsOff) {
         light_->PlayAniByName(kLightsOn, true);
@@ -73,7 +85,9 @@ void Arena::OnGuestShowNeed(bool /*first*/) {
 void Arena::OnSing() {
     PlayThenLoop(*qunZong_, "someToAll", kFullCrowd);
     PlayThenLoop(*light_, kSpotlightOn, kShowLights[Random::Index(kShowLights)]);
-    SoundMgr::Instance().PlaySound(thingModel->workSoundId);
+    songTimer_.Reset();
+    songTimer_ = TimerMgr::Instance().AddLoopTimer(
+        kRefrainSeconds, {this, [this] { SoundMgr::Instance().PlaySound(thingModel->workSoundId); }}, /*firstdo=*/true);
 }
 
 void Arena::OnSingerAngry() {
@@ -100,8 +114,13 @@ void Arena::OnGuestLeave() {
     }
 }
 
-void Arena::EndShow() {
+void Arena::StopSong() {
+    songTimer_.Reset();
     SoundMgr::Instance().StopSoundById(thingModel->workSoundId);
+}
+
+void Arena::EndShow() {
+    StopSong();
     light_->PlayAniByName(kSpotlightOff);
     light_->AddAniByName(kLightsOff);
 }

@@ -16,18 +16,22 @@ public:
     void OnSingerLeave();
 
     void OnFightStart() override;
+    void OnPause() override;
     void OnClick(AttachControl& attacher) override;
     void OnGuestShowNeed(bool first) override;
     void OnGuestLeave() override;
     void ResetData() override;
 
 private:
+    void StopSong();
+
     /// Stops the song and dims the lights.
     void EndShow();
 
     /// The crowd.
     Weak<SpineAniHandle> qunZong_;
     Weak<SpineAniHandle> light_;
+    TimerData songTimer_;
 };
 
 }  // namespace bellhop
