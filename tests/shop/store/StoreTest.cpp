@@ -197,6 +197,14 @@ TEST_F(StoreTest, ReviewModeHidesEverythingThatCostsMoney) {
             gone MainWin/btnSavingPot
             gone MainWin/btnGiftGroup
             gone MainWin/btnOffer1
+            tap MainWin/btnAdd
+            see *=商店暂未开放
+            tap MainWin/btnLevelInfo
+            tap LevelDataWin/Booster1
+            tap ShopItemWin/btnShop
+            see *=钻石不足
+            tap ShopItemWin/btnClose
+            tap LevelDataWin/btnClose
             tap MainWin/btnEnergy
             tap RecovErenergyWin/btnBuy
             see *=钻石不足
