@@ -88,8 +88,14 @@ void Deliver(const StoreConf& product, int num, bool isReOrder, const std::strin
     if (doubled) {
         player.SetFirstRecharge(product.id);
     }
-    // The host forgets the order when it hears this, so it comes after the listeners have added their own goods.
-    SDKInterface::Instance().reportOrderComplete(isReOrder);
+    // The host forgets the order when it hears this, so it comes after the listeners have added their own goods, and
+    // only once they are on disk: an order that stays listed is offered again, while a forgotten one would be lost.
+    if (Preferences::Commit()) {
+        SDKInterface::Instance().reportOrderComplete(isReOrder);
+    } else {
+        Log::Warning(
+            fmt::format("Product {} is not reported as delivered, as the game could not be saved", product.id));
+    }
     DataUtils::SaveChangedToServer();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/net/Form.h"
+#include "engine/storage/Database.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
 #include "framework/save/PlayerBaseData.h"
@@ -171,6 +172,25 @@ TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
         driver.Kill();
     }
     EXPECT_GE(expected, 30);
+}
+
+TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostAndIsReissued) {
+    Play("host pay ok");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+    {
+        // Another writer holds the save, so nothing of the delivery reaches the disk before the kill.
+        Database rival(driver.Options().engine.profile / "preferences.db");
+        rival.Run("BEGIN IMMEDIATE");
+        driver.Until([] { return Diamonds() == 10; }, "the delivery");
+        EXPECT_EQ(OrdersOwed(), 1U);
+        driver.Kill();
+    }
+    EXPECT_FALSE(driver.log().TakeErrors().empty());
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(OrdersOwed(), 0U);
 }
 
 TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {

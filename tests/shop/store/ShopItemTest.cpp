@@ -11,16 +11,30 @@ protected:
 };
 
 TEST_F(ShopItemTest, ABundleShowsItsExactPriceAndChargesTheWholePart) {
-    ReplaceRow("global", "1025,\"1,3,90\"");
-    StartAt(11115, "set diamonds 40");
-    Play("tap MainWin/btnLevelInfo\ntap LevelDataWin/Booster3\ntext ShopItemWin/btnMultipShop/txtCost 40.5");
-    TapForReward("ShopItemWin/btnMultipShop");
-    EXPECT_EQ(Boosters(3), 3);
-    EXPECT_EQ(Diamonds(), 0);
+    struct Case {
+        const char* bundle;
+        const char* booster;
+        int item;
+        const char* shown;
+        int cost;
+    };
+    // Four fifths of 30 is 24, which single-precision arithmetic would make 23.
+    const Case cases[] = {{"1,3,90", "Booster3", 3, "40.5", 40}, {"1,3,80", "Booster1", 1, "24", 24}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.bundle);
+        ReplaceRow("global", fmt::format("1025,\"{}\"", each.bundle));
+        StartAt(11115, fmt::format("set diamonds {}", each.cost));
+        Play(fmt::format("tap MainWin/btnLevelInfo\ntap LevelDataWin/{}", each.booster));
+        Play(fmt::format("text ShopItemWin/btnMultipShop/txtCost {}", each.shown));
+        TapForReward("ShopItemWin/btnMultipShop");
+        EXPECT_EQ(Boosters(each.item), 3);
+        EXPECT_EQ(Diamonds(), 0);
+        Play("close");
+    }
 
-    Play("tap LevelDataWin/Booster1\ntap ShopItemWin/btnShop\nuntil StoreWin");
+    Play("hub\ntap MainWin/btnLevelInfo\ntap LevelDataWin/Booster2\ntap ShopItemWin/btnShop\nuntil StoreWin");
     EXPECT_FALSE(Shows(WinName::ShopItem));
-    EXPECT_EQ(Boosters(1), 0);
+    EXPECT_EQ(Boosters(2), 0);
 }
 
 TEST_F(ShopItemTest, InALevelTheShopWaitsBehindTheStoreAndThenResumesPlay) {

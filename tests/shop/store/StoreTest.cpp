@@ -3,6 +3,7 @@
 #include "shop/store/GoldTrack.h"
 #include "shop/store/StoreConf.h"
 #include "tests/shop/ShopTest.h"
+#include "tests/support/FakeServer.h"
 #include "ui/window/WinName.h"
 
 namespace bellhop {
@@ -95,11 +96,61 @@ TEST_F(StoreTest, AnAnswerThatComesAfterTheStoreHasClosedGrantsOnceAndUsesUpTheD
     EXPECT_EQ(Diamonds(), 120);
 }
 
-TEST_F(StoreTest, AGarbledAnswerGrantsNothingAndFreesTheScreen) {
+TEST_F(StoreTest, KilledInAnyFrameFromTheTapOnAPaidPackArrivesOnceAfterTheReissue) {
+    constexpr int kRuns = 8;
+    int paidRuns = 0;
+    int reissues = 0;
+    for (int frames = 0; frames < kRuns; ++frames) {
+        SCOPED_TRACE(frames);
+        const ScratchFolder profile;
+        driver.Options().engine.profile = profile.Path();
+        StartAt(11104);
+        Play("tap MainWin/btnAdd\nwait 1");
+        driver.Tap(kBuySixty);
+        for (int i = 0; i < frames; ++i) {
+            driver.Frame();
+        }
+        const bool paid = !HostCalls("pay").empty();
+        paidRuns += paid ? 1 : 0;
+        for (int restarts = 0; restarts < 2; ++restarts) {
+            Play("restart\nwait 3");
+            reissues += driver.TryTap("SurePopWin/btnSure") ? 1 : 0;
+            driver.Wait(1);
+            EXPECT_EQ(Diamonds(), paid ? 120 : 0);
+        }
+        EXPECT_TRUE(Host().Store().UnfinishedOrders().empty());
+        driver.Kill();
+    }
+    // The kills must have fallen before the payment, between it and the delivery, and after the delivery.
+    EXPECT_LT(paidRuns, kRuns);
+    EXPECT_GT(reissues, 0);
+    EXPECT_LT(reissues, paidRuns);
+}
+
+TEST_F(StoreTest, ADeliveryThatTheHostNeverHearsOfIsReissuedAndGrantedAgain) {
+    // A kill after the goods are saved and before the host has recorded the report leaves the same state.
+    StartAt(11104, "allow-error reportOrderComplete\nhost reportOrderComplete error");
+    Play("tap MainWin/btnAdd");
+    TapForReward(kBuySixty);
+    Play("host reportOrderComplete ok\nrestart\nwait 3");
+    TapForReward("SurePopWin/btnSure");
+    EXPECT_EQ(Diamonds(), 120 + 60);
+    EXPECT_TRUE(Host().Store().UnfinishedOrders().empty());
+}
+
+TEST_F(StoreTest, AGarbledAnswerOfTheHostOrTheOrderServerGrantsNothingIsLoggedAndFreesTheScreen) {
     StartAt(11104, "host pay garbage");
     Play("tap MainWin/btnAdd");
     driver.Tap(kBuySixty);
     Play("tap StoreWin/btnClose\ngone StoreWin");
+    EXPECT_TRUE(driver.log().Contains("The host's answer to a payment was not understood"));
+
+    FakeServer::Install().answer.body = R"({"code":"0","data":{"order_id":{}}})";
+    Play("host pay ok\ntap MainWin/btnAdd");
+    driver.Tap(kBuySixty);
+    Play("see *=订单创建失败\ntap StoreWin/btnClose\ngone StoreWin");
+    EXPECT_TRUE(driver.log().Contains("The order server made no order"));
+    EXPECT_EQ(HostCalls("pay").size(), 1U);
     EXPECT_EQ(Diamonds(), 0);
 }
 
@@ -146,6 +197,14 @@ TEST_F(StoreTest, ReviewModeHidesEverythingThatCostsMoney) {
             gone MainWin/btnSavingPot
             gone MainWin/btnGiftGroup
             gone MainWin/btnOffer1
+            tap MainWin/btnAdd
+            see *=商店暂未开放
+            tap MainWin/btnLevelInfo
+            tap LevelDataWin/Booster1
+            tap ShopItemWin/btnShop
+            see *=钻石不足
+            tap ShopItemWin/btnClose
+            tap LevelDataWin/btnClose
             tap MainWin/btnEnergy
             tap RecovErenergyWin/btnBuy
             see *=钻石不足
