@@ -78,6 +78,19 @@ TEST_F(LeagueTest, InTheLastHotelsEndTheRewardCanStillBeClaimedWhenTimeRunsOut) 
     Play("until LeagueEndWin\nexpect leaguecfgid 2");
 }
 
+TEST_F(LeagueTest, AGoalThatTheLastHoursReachUnderTheOpenRankingIsPaidWithTheRank) {
+    // The total grows by 400 an hour, so the second goal falls in the contest's last hours, which are counted only
+    // when the reward is claimed.
+    SetPace("3600,400,400,400,400", "300,0,0,0,0,1800,0,0,0");
+    StartWith("set leagueticketsreceved 1\nset leaguetotalscore 1600\nset leaguepaidscore 1600");
+    Play("reach LeagueRankWin\nuntil LeagueRankWin");
+    const int gold = Items().Gold();
+    driver.SkipClock(kUntilMidnight);
+    Play("text txtPlayDes 领取");
+    TapForReward("LeagueRankWin/btnPlay");
+    EXPECT_EQ(Items().Gold() - gold, 50 + 80 + 160) << "two goals, and the tenth place's reward";
+}
+
 TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
     FreezeRivals();
     StartWith("set leaguescorerank A+9+1-MyName+0+2");
