@@ -32,14 +32,17 @@ void StandIns::Start(const std::filesystem::path& profile) {
         analytics_.emplace(inProfile(kAnalyticsFile));
     }
 
-    UseBackendOf(profile);
+    backend_ = &UseBackendOf(profile);
 }
 
-void StandIns::UseBackendOf(const std::filesystem::path& profile) {
+LocalTransport& StandIns::UseBackendOf(const std::filesystem::path& profile) {
     const GameStartConfigs& settings = GameStartConfigs::Instance();
-    Http::SetTransport(std::make_unique<LocalTransport>(
+    auto transport = std::make_unique<LocalTransport>(
         profile.empty() ? profile : profile / kBackendFile,
-        Backend::Keys{settings.cipherKey, settings.appId, settings.appSecret}, std::make_unique<CurlTransport>()));
+        Backend::Keys{settings.cipherKey, settings.appId, settings.appSecret}, std::make_unique<CurlTransport>());
+    LocalTransport& local = *transport;
+    Http::SetTransport(std::move(transport));
+    return local;
 }
 
 }  // namespace bellhop

@@ -10,6 +10,8 @@
 
 namespace bellhop {
 
+class LocalTransport;
+
 /// Owns what takes the place of a phone and its servers for the length of a run.
 class StandIns : public Singleton<StandIns> {
 public:
@@ -22,14 +24,17 @@ public:
     void Start(const std::filesystem::path& profile);
 
     /// Has requests without an address answered in process, from the store in that profile.
-    static void UseBackendOf(const std::filesystem::path& profile);
+    static LocalTransport& UseBackendOf(const std::filesystem::path& profile);
 
     StandInHost& Host() { return host_.value(); }
+    /// The transport that Start gave to Http, which owns it; null before Start.
+    LocalTransport* Backend() { return backend_; }
 
 private:
     std::optional<StandInHost> host_;
     std::optional<StandInPublisher> publisher_;
     std::optional<AnalyticsLog> analytics_;
+    LocalTransport* backend_ = nullptr;
 };
 
 }  // namespace bellhop

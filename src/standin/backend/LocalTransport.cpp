@@ -10,23 +10,26 @@ LocalTransport::LocalTransport(std::filesystem::path file, Backend::Keys keys, s
 
 void LocalTransport::Send(HttpRequest request, HttpReply reply) {
     if (request.url.starts_with('/')) {
-        waiting_.emplace_back(std::move(request), std::move(reply));
+        waiting_.push_back({std::move(request), std::move(reply), Time::SinceStart() + lateness_});
     } else {
         remote_->Send(std::move(request), std::move(reply));
     }
 }
 
 void LocalTransport::Update() {
-    const auto due = std::exchange(waiting_, {});
+    std::vector<Waiting> due;
+    std::erase_if(waiting_, [&](Waiting& waiting) {
+        return waiting.due <= Time::SinceStart() && (due.push_back(std::move(waiting)), true);
+    });
     remote_->Update();
-    for (const auto& [request, reply] : due) {
-        reply(Answer(request));
+    for (const Waiting& waiting : due) {
+        waiting.reply(Answer(waiting.request));
     }
 }
 
 void LocalTransport::Drain() {
-    for (const auto& waiting : std::exchange(waiting_, {})) {
-        Answer(waiting.first);
+    for (const Waiting& waiting : std::exchange(waiting_, {})) {
+        Answer(waiting.request);
     }
     remote_->Drain();
 }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/net/HttpTransport.h"
@@ -18,6 +17,9 @@ public:
     /// The backend's file is opened by the first request that needs it.
     LocalTransport(std::filesystem::path file, Backend::Keys keys, std::unique_ptr<HttpTransport> remote);
 
+    /// From now on the local backend answers that many seconds late, as a slow network would.
+    void AnswerLate(double seconds) { lateness_ = seconds; }
+
     void Send(HttpRequest request, HttpReply reply) override;
     void Update() override;
     void Drain() override;
@@ -29,7 +31,14 @@ private:
     Backend::Keys keys_;
     std::optional<Backend> backend_;
     std::unique_ptr<HttpTransport> remote_;
-    std::vector<std::pair<HttpRequest, HttpReply>> waiting_;
+    struct Waiting {
+        HttpRequest request;
+        HttpReply reply;
+        double due = 0;
+    };
+
+    std::vector<Waiting> waiting_;
+    double lateness_ = 0;
 };
 
 }  // namespace bellhop

@@ -18,6 +18,7 @@
 #include "playtest/driver/Screen.h"
 #include "playtest/driver/Stopwatch.h"
 #include "playtest/driver/Widgets.h"
+#include "standin/backend/LocalTransport.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -66,6 +67,7 @@ void GameDriver::Launch() {
     for (const auto& [method, script] : hostScripts_) {
         StandIns::Instance().Host().Script(method, script.first, script.second);
     }
+    LateBackend();
 }
 
 void GameDriver::LaunchBare() {
@@ -84,6 +86,19 @@ void GameDriver::ScriptHost(std::string_view method, HostOutcome outcome, double
     hostScripts_[std::string(method)] = {outcome, delay};
     if (Running()) {
         StandIns::Instance().Host().Script(method, outcome, delay);
+    }
+}
+
+void GameDriver::SlowBackend(double seconds) {
+    backendLateness_ = seconds;
+    if (Running()) {
+        LateBackend();
+    }
+}
+
+void GameDriver::LateBackend() const {
+    if (LocalTransport* backend = StandIns::Instance().Backend()) {
+        backend->AnswerLate(backendLateness_);
     }
 }
 

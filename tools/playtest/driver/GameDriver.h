@@ -58,6 +58,8 @@ public:
 
     /// Has a method of the stand-in host turn out this way, `delay` seconds late, in this run and in later ones.
     void ScriptHost(std::string_view method, HostOutcome outcome, double delay = 0);
+    /// Has the stand-in backend answer `seconds` late, in this run and in later ones.
+    void SlowBackend(double seconds);
 
     // The save
 
@@ -120,6 +122,7 @@ public:
 
 private:
     void Step(double seconds);
+    void LateBackend() const;
 
     GameOptions options_;
     std::optional<ScratchFolder> scratchProfile_;
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<Game> game_;
     std::map<std::string, std::pair<HostOutcome, double>> hostScripts_;
+    double backendLateness_ = 0;
     double playedSeconds_ = 0;
     double logicSeconds_ = 0;
 };

@@ -140,6 +140,7 @@ constexpr ScriptStep kSteps[] = {
     {"get", false, [](Script& s, StepWords a) { fmt::print("{} = {}\n", a.Word(0), s.driver.Saved(a.Word(0))); }},
     {"gone", true, Gone},
     {"host", false, ScriptHost},
+    {"backend-late", false, [](Script& s, StepWords a) { s.driver.SlowBackend(a.Number(0)); }},
     {"hub", true, [](Script& s, StepWords) { ReturnToHub(s.driver); }},
     {"include", false, Include},
     {"key", true, PressKey},
