@@ -92,7 +92,10 @@ TEST_F(ResortTest, QuittingWhileACarWaitsOrIsBeingParkedLeavesNothingBehind) {
 TEST_F(ResortTest, ADriveThatTimeCutsShortDoesNotReachIntoTheRetry) {
     Play("start-level 15114 9000");
     PlayUntil(WaiterDrivesDuringASong);
+    const auto song = testing::Contains(testing::StartsWith("song"));
+    ASSERT_THAT(Audio::Get().Playing(), song);
     RunOutOfTime();
+    EXPECT_THAT(Audio::Get().Playing(), testing::Not(song));
     Play("tap ReLiveWin/btnCloseRelive\ntap FailWin/btnCloseRePlay\nhub");
     ExpectAQuietHub();
     ExpectAFaultlessWin();
