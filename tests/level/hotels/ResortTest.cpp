@@ -105,7 +105,15 @@ TEST_F(ResortTest, ChangingHotelTakesTheCarsAndTheSingerAway) {
     Play("start-level 15114 9000");
     PlayUntil(WaiterDrivesDuringASong);
     Play("tap FightWin/btnPause\ntap FightPauseWin/btnExit\ntap FightExitWin/btnExit\nuntil MainWin");
+    bool carWasOut = false;
+    driver.onFrame = [&] {
+        if (LevelCompontents::Instance().CurChapter() == 15) {
+            carWasOut = CarsInSight() > 0;
+        }
+    };
     SwitchHotel(driver, 14);
+    driver.onFrame = nullptr;
+    EXPECT_TRUE(carWasOut) << "the hotel changes while guests drive off";
     EXPECT_EQ(CarsInSight(), 0);
     EXPECT_TRUE(EntityMgr::Instance().Guests().empty());
 

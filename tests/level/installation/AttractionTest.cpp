@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "framework/presentation/SpineAniHandle.h"
 #include "level/installation/attraction/Arena.h"
 #include "level/installation/attraction/BathHouse.h"
@@ -69,16 +70,21 @@ TEST_F(AttractionTest, ABathThatHasJustUnlockedHoldsNeedsBackUntilItsMonkeyComes
 
 TEST_F(AttractionTest, TheCrowdAndTheLightsFollowTheSinger) {
     BeginWith({.type = "Arena",
+               .fields = R"(workSoundId="347")",
                .parts = RiggedPart("QunZong", "noone,some,all,noneToSome,someToAll,allToSome,someToNone") +
                         RiggedPart("Light", "close,open,ren-open,ren-close,stand-hong,stand-huang,stand-lan")});
+    const auto song = testing::Contains("song_swing");
     Arena& arena = TheThing<Arena>();
     arena.OnGuestShowNeed(true);
     EXPECT_EQ(SettledAni("QunZong"), "some");
     EXPECT_EQ(SettledAni("Light"), "open");
     arena.OnSing();
     EXPECT_EQ(SettledAni("QunZong"), "all");
+    EXPECT_THAT(Audio::Get().Playing(), song);
     EXPECT_THAT(SettledAni("Light"), testing::StartsWith("stand-"));
     arena.OnGuestLeave();
+    driver.Wait(0.3);
+    EXPECT_THAT(Audio::Get().Playing(), testing::Not(song)) << "the song fades out with the show";
     EXPECT_EQ(SettledAni("QunZong"), "noone");
     EXPECT_EQ(SettledAni("Light"), "close");
 }
