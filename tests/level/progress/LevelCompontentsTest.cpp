@@ -63,6 +63,7 @@ TEST_F(ProgressTest, ADebugJumpFinishesTheEarlierHotelsAndIgnoresLevelsThatDoNot
     Level().GmSkipLevel(2, 9);
     Level().GmSkipLevel(7, 1);
     EXPECT_EQ(Level().CurLevel(), 11101);
+    EXPECT_THAT(Level().GetAllChapterProgress(), ElementsAre(Pair(11, 0), Pair(12, 0), Pair(13, 0)));
 
     Level().GmSkipLevel(2, 2);
     EXPECT_EQ(Level().CurChapter(), 12);
