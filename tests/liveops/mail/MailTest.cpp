@@ -79,6 +79,19 @@ protected:
 
     int Gained() const { return ItemComponent::Instance().Got() - diamonds; }
 
+    /// Goes on with a second profile that has only the account and the server in common with the first.
+    void MoveToASecondDevice() {
+        driver.Close();
+        const std::filesystem::path second = files.Path() / "second";
+        std::filesystem::create_directories(second);
+        for (const char* file : {"backend.db", "host.db"}) {
+            std::filesystem::copy(driver.Options().engine.profile / file, second / file);
+        }
+        driver.Options().engine.profile = second;
+        Play("hub");
+        EXPECT_EQ(PlayerBaseData::Instance().RoleId(), roleId);
+    }
+
     std::string roleId;
     int diamonds = 0;
 };
@@ -113,22 +126,21 @@ TEST_F(MailTest, MailFromTheBackOfficeArrivesAndPaysOnce) {
     Play("tap objDel\nhub\nrestart\nhub");
     EXPECT_EQ(Inbox().size(), 2U);
     EXPECT_EQ(Gained(), bought + 25);
+
+    // The account's other device has what they paid, and shows the two that are left as received.
+    MoveToASecondDevice();
+    ASSERT_EQ(Inbox().size(), 2U);
+    for (const int row : {0, 1}) {
+        Play(fmt::format("tap MainWin/btnMail\ntap MailCell#{}\nsee objDel\ngone objGet\nhub", row));
+    }
+    EXPECT_EQ(Gained(), bought + 25);
 }
 
 TEST_F(MailTest, ASecondDeviceOfTheAccountSeesThatAMailWasReceived) {
     Publish({Letter(1)});
     ReceiveFirst();
-
-    // A second profile that has only the account and the server in common with the first.
-    driver.Close();
-    const std::filesystem::path second = files.Path() / "second";
-    std::filesystem::create_directories(second);
-    for (const char* file : {"backend.db", "host.db"}) {
-        std::filesystem::copy(driver.Options().engine.profile / file, second / file);
-    }
-    driver.Options().engine.profile = second;
-    Play("hub\ntap MainWin/btnMail\ntap MailCell#0\nsee objDel\ngone objGet");
-    EXPECT_EQ(PlayerBaseData::Instance().RoleId(), roleId);
+    MoveToASecondDevice();
+    Play("tap MainWin/btnMail\ntap MailCell#0\nsee objDel\ngone objGet");
     EXPECT_EQ(Gained(), 5);
 }
 

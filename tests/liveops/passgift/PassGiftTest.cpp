@@ -16,6 +16,37 @@ TEST_F(PassGiftTest, EveryFifthVictoryGrantsTheNextGiftOfTheHotel) {
     EXPECT_EQ(Items().Gold(), 180 + 100 + 200 + 200 + 300);
 }
 
+TEST_F(PassGiftTest, EveryFifthLevelThatIsWonByTouchesShowsItsGiftAndNoOtherLevelDoes) {
+    const struct {
+        int level;
+        std::string_view pack;
+    } cases[] = {{11105, "pass11_5"}, {11106, ""}, {11114, ""}, {11115, "pass11_15"}, {11120, "pass11_20"}};
+    const auto gifts = [this] {
+        const std::string reports = AnalyticsText();
+        int count = 0;
+        for (std::size_t at = reports.find("推关礼包_"); at != std::string::npos;
+             at = reports.find("推关礼包_", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    for (const auto& [level, pack] : cases) {
+        SCOPED_TRACE(level);
+        const int before = gifts();
+        Play(fmt::format("start-level {} 5000\nplay-level", level));
+        if (pack.empty()) {
+            Reach(WinName::Main);
+            Play("wait 3\ngone PassLevelRewardWin 0");
+            EXPECT_EQ(gifts(), before);
+            continue;
+        }
+        Reach("PassLevelRewardWin");
+        EXPECT_EQ(gifts(), before + 1);
+        EXPECT_THAT(AnalyticsText(), testing::HasSubstr(fmt::format("推关礼包_{}", pack)));
+        Play("tap PassLevelRewardWin/btnOk\ntap PassLevelRewardWin/btnClose\nuntil MainWin");
+    }
+}
+
 TEST_F(PassGiftTest, AGroupsLastGiftIsUnwrappedAndTheBarGoesOnToTheNextGroup) {
     Play("start-level 11109 5000\nplay-level\nhub\ntext MainWin/txtProgress 9/10\nsee MainWin/min/received");
     Play("tap PassLevelRewardProgress/max\nsee *=通过第 10 关即可获得");
