@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "engine/controls/Layout.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "framework/time/TimerMgr.h"
 #include "shop/packs/GiftPackConf.h"
 #include "ui/items/BaseItem.h"
 
 namespace bellhop {
 namespace {
 
-constexpr float kTipSeconds = 2;
 constexpr float kTitlePadding = 50;
 
 }  // namespace
@@ -26,9 +23,7 @@ void GiftItemTip::OnCreate() {
 }
 
 void GiftItemTip::SetData(const GiftPackConf& giftPackConf, Vec2 pos, const std::string& title) {
-    isShow_ = true;
-    node().BringToFront();
-    node().SetActive(true);
+    Appear();
     node().SetPosition(pos);
     txtTitle_->SetText(title);
     txtTitle_->node().SetActive(!title.empty());
@@ -51,25 +46,6 @@ void GiftItemTip::FitBubble() {
     itemRoot_->SetScale(flip);
     const float reach = std::max(0.0F, (kScreenSize.x - content_->Size().x) / 2);
     offset.x = std::clamp(point.x, -reach, reach) - point.x;
-}
-
-void GiftItemTip::Refresh() {
-    if (isShow_) {
-        timerData_.Reset();
-        timerData_ = TimerMgr::Instance().AddTimer(kTipSeconds, {this, &GiftItemTip::Hide}, false);
-    }
-}
-
-void GiftItemTip::Hide() {
-    timerData_.Reset();
-    node().SetActive(false);
-    isShow_ = false;
-}
-
-void GiftItemTip::Update() {
-    if (Input::Get().TouchBegan()) {
-        Hide();
-    }
 }
 
 }  // namespace bellhop

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "engine/data/Element.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "framework/time/TimerMgr.h"
 
 namespace bellhop {
 namespace {
@@ -29,9 +27,7 @@ void DesTip::OnCreate() {
 }
 
 void DesTip::SetData(const std::string& text, Vec2 pos, bool upDir) {
-    isShow_ = true;
-    node().BringToFront();
-    node().SetActive(true);
+    Appear();
     posRoot_->SetPosition(pos);
     txtTitle_->SetText(text);
 
@@ -54,25 +50,6 @@ void DesTip::FitToText() {
     const float x = posRoot_->Position().x;
     const float reach = (kScreenSize.x - bgRect_->Size().x) / 2;
     bgRect_->placement.anchoredPosition.x = std::clamp(x, -reach, reach) - x;
-}
-
-void DesTip::Refresh() {
-    if (isShow_) {
-        timerData_.Reset();
-        timerData_ = TimerMgr::Instance().AddTimer(hideTime_, {this, &DesTip::Hide}, false);
-    }
-}
-
-void DesTip::Hide() {
-    timerData_.Reset();
-    node().SetActive(false);
-    isShow_ = false;
-}
-
-void DesTip::Update() {
-    if (Input::Get().TouchBegan()) {
-        Hide();
-    }
 }
 
 }  // namespace bellhop

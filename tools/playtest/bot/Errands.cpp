@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "hub/chapter/ChapterWin.h"
 #include "level/fight/FightLogic.h"
 #include "level/progress/LevelCompontents.h"
@@ -95,7 +96,8 @@ void ReturnToHub(GameDriver& driver) {
 void ComeToRest(GameDriver& driver, const std::function<bool()>& arrived, const std::function<void()>& move) {
     const double start = driver.PlayedSeconds();
     double restingSince = start;
-    while (driver.PlayedSeconds() - restingSince < kRestSeconds && !LevelUnderWay()) {
+    // A game that is closing, as it does after its data is cleared, shuts the input and has no rest to come to.
+    while (driver.PlayedSeconds() - restingSince < kRestSeconds && !LevelUnderWay() && !Application::Get().quitting) {
         if (driver.PlayedSeconds() - start > kLongestWayBack) {
             throw PlaytestFailure(fmt::format("there is no way back to the hub; {}", DescribeScreen()));
         }

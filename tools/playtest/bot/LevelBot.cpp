@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/wiring/StandIns.h"
 #include "engine/scene/Canvas.h"
 #include "engine/world/Camera.h"
 #include "hub/scene/SceneControl.h"
@@ -82,7 +83,9 @@ bool LevelBot::Undecided() const {
 
 void LevelBot::Step() {
     const WindowMgr& windows = WindowMgr::Instance();
-    bool tapped = FollowTutorial(driver_);
+    // A dialog of the phone, such as the one that the back key opens, covers the level until it is answered.
+    const bool phoneAsks = StandIns::Instance().Host().CurrentDialog() != nullptr;
+    bool tapped = (phoneAsks && driver_.TryTap("Host/btnCancel")) || FollowTutorial(driver_);
     if (!tapped && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() &&
         !windows.PopPanelHasChildShow()) {
         floor_.Look(driver_.PlayedSeconds(), pace.noticeSeconds);

@@ -127,7 +127,7 @@ void MonkeyPlayer::FindTheWayOut() {
     Note("find the way out");
     ReturnToHub(driver_);
     // The first levels start by themselves, one after another.
-    while (FightLogic::Instance().InFighScene()) {
+    while (FightLogic::Instance().InFighScene() && !Application::Get().quitting) {
         LevelBot(driver_).Play();
         ReturnToHub(driver_);
     }
