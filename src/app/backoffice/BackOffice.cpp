@@ -10,6 +10,7 @@
 #include "platform/backoffice/MailBackStage.h"
 #include "platform/backoffice/TestDemo.h"
 #include "platform/backoffice/TestRes.h"
+#include "platform/backoffice/TestUi.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -18,6 +19,8 @@ void AddBackOfficeTypes(ComponentTypes& components) {
     components.Add<MailBackStage>("MailBackStage");
     components.Add<TestDemo>("TestDemo");
     components.Add<TestRes>("TestRes");
+    components.Add<TestUi>("TestUi");
+    components.Add<TestUiCell>("TestUiCell");
 }
 
 void OpenBackOffice(std::string_view scene, const std::filesystem::path& profile) {

@@ -18,13 +18,18 @@ int main(int argc, char** argv) try {
     std::filesystem::path profile = std::exchange(options.engine.profile, {});
     std::string scene = "MailBackStage";
 
-    CLI::App app("Bellhop's back office: publishes mail, and has two development scenes");
-    app.add_option("SCENE", scene, "What to show")->check(CLI::IsMember({"MailBackStage", "TestDemo", "TestRes"}));
+    CLI::App app("Bellhop's back office: publishes mail, and has three development scenes");
+    app.add_option("SCENE", scene, "What to show")
+        ->check(CLI::IsMember({"MailBackStage", "TestDemo", "TestRes", "TestUi"}));
     app.add_option("--profile", profile, "The game profile whose store is used when no backend address is set")
         ->capture_default_str();
     app.add_option("--settings", options.settings, "Start settings that replace the shipped ones")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
+    // The trial of the widgets is heard too; the other scenes stay quiet.
+    if (scene == "TestUi") {
+        options.engine.audio = Audio::Output::Device;
+    }
 
     Game game(options);
     OpenBackOffice(scene, profile);
