@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/prefab/NodeBuilder.h"
+#include "engine/scene/Node.h"
 #include "engine/skeleton/Rig.h"
 #include "level/guest/GuestAniShineConf.h"
 #include "level/staff/ReceptionistAniShineConf.h"
@@ -47,6 +50,13 @@ void CheckActorTables(DataCheck& check) {
     if (Assets::Get().Exists("Data/car.csv")) {
         check.Table<CarConfMgr>("car", [&](const CarConf& row) {
             check.RequireAsset(row.path);
+            if (const auto blueprint = row.posindex.empty() ? nullptr : Assets::Get().LoadNow<Blueprint>(row.path)) {
+                NodeBuilder vehicle(blueprint);
+                const auto seats = std::ranges::count_if(vehicle.Root().Children(), [](const Node* child) {
+                    return child->name.find("zuowei") != std::string::npos;
+                });
+                check.Require(seats >= row.count, fmt::format("a taxi with seat stands needs {} seats", row.count));
+            }
             check.Require(row.speed > 0, "the speed must be above 0");
             check.RequireSound(row.movesound);
             check.RequireSound(row.idlesound);

@@ -27,6 +27,36 @@ void RequireAnimationsOf(const DataCheck& check, const Node* part, const std::ve
     }
 }
 
+/// A character that an installation brings with it has a skeleton on its child "Spine" that plays these.
+void RequireAnimationsOfActor(const DataCheck& check, std::string_view prefab, const std::vector<std::string>& names) {
+    const auto blueprint = Assets::Get().LoadNow<Blueprint>(prefab);
+    if (!blueprint) {
+        return;
+    }
+    NodeBuilder builder(blueprint);
+    const Skeleton* skeleton = builder.Root().Get<Skeleton>("Spine");
+    const Rig* rig = skeleton ? skeleton->GetRig().get() : nullptr;
+    for (const std::string& name : names) {
+        check.Require(rig && rig->FindAnimation(name),
+                      fmt::format("{} needs a skeleton that plays \"{}\"", prefab, name));
+    }
+}
+
+/// Both bodies of a guest's car drive, halt and stand in each of the three colours, and have their rear parts.
+void CheckGuestCars(const DataCheck& check) {
+    for (int body = 1; body <= 2; ++body) {
+        const auto rig = Assets::Get().LoadNow<Rig>(
+            fmt::format("Assets/Arts/Spine/ScenesLevel15/che{0}/che{0}_SkeletonData.asset", body));
+        for (int colour = 1; colour <= 3; ++colour) {
+            for (const std::string_view animation : {"move", "idle", "stop"}) {
+                check.Require(rig && rig->FindAnimation(fmt::format("{}{}", animation, colour)),
+                              fmt::format("car {} cannot play \"{}{}\"", body, animation, colour));
+            }
+            check.RequireSprite(fmt::format("Assets/Arts/Spine/ScenesLevel15/che{}/che{}-hou1.png", body, colour));
+        }
+    }
+}
+
 void CheckMachineRig(const DataCheck& check, const HotelInstallationModel& model) {
     for (int level = 1; model.spineAniHandle && level <= TopLevel(model.thingId); ++level) {
         const std::string n = std::to_string(level);
@@ -40,8 +70,19 @@ void CheckParts(const DataCheck& check, const HotelInstallationModel& model, con
         case Type::Food:
             check.Require(false, "its row is a dish");
             break;
-        case Type::Machine:
         case Type::Kitchen:
+            CheckMachineRig(check, model);
+            RequireAnimationsOfActor(check, "Assets/Prefabs/Scenes/Level_14/Chef.prefab",
+                                     {"idle", "move2", "move3", "move4", "cook"});
+            break;
+        case Type::BathHouse:
+            RequireAnimationsOfActor(check, "Assets/Prefabs/Scenes/Level_14/Monkey.prefab",
+                                     {"stand", "move", "stand-shower"});
+            break;
+        case Type::Valet:
+            CheckGuestCars(check);
+            break;
+        case Type::Machine:
         case Type::SideDish:
         case Type::Steamer:
         case Type::DropOff:
