@@ -1,6 +1,8 @@
 #include "level/inventory/ItemComponent.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
@@ -53,7 +55,7 @@ void ItemComponent::AddItemNum(int id, int num) {
             AddMoney(id, num);
             break;
         case ItemType::Costume:
-            SetCount(id, GetItemNum(id) + num);
+            SetCount(id, Plus(GetItemNum(id), num));
             EvtManager::Instance().DispatchEvent(EvtName::OnDressChanged, {id});
             break;
         case ItemType::Pieces:
@@ -63,16 +65,16 @@ void ItemComponent::AddItemNum(int id, int num) {
             ExtendFreePeriod(id, num);
             break;
         case ItemType::EnergyCapacity:
-            maxEnergy_ += num;
+            maxEnergy_ = Plus(maxEnergy_, num);
             AddMoney(ItemId::Energy, num);
-            SetCount(id, GetItemNum(id) + num);
+            SetCount(id, Plus(GetItemNum(id), num));
             break;
         case ItemType::UpgradePrivilege:
-            SetCount(id, GetItemNum(id) + num);
+            SetCount(id, Plus(GetItemNum(id), num));
             UpgradeCompontents::Instance().UpdateAllUpLvTime();
             break;
         default:
-            SetCount(id, GetItemNum(id) + num);
+            SetCount(id, Plus(GetItemNum(id), num));
     }
     EvtManager::Instance().DispatchEvent(EvtName::OnItemNumChanged, {id});
 }
@@ -162,6 +164,11 @@ void ItemComponent::UpdateSpurLevelTickets() {
     DataUtils::SaveData(PlayerPrefsKey::SpurLevelTicketTime, TimeUtils::GetCurTimeForString());
 }
 
+int ItemComponent::Plus(int held, int added) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + added, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 void ItemComponent::SetCount(int id, int count) {
     DataUtils::SaveData(PlayerPrefsKey::CommonItem, id, count);
 }
@@ -186,9 +193,9 @@ void ItemComponent::AddMoney(int id, int num) {
         return;
     }
     if (id == ItemId::Gold) {
-        SetGold(Gold() + num);
+        SetGold(Plus(Gold(), num));
     } else if (id == ItemId::Diamond) {
-        SetGot(Got() + num);
+        SetGot(Plus(Got(), num));
         TaskComponent::Instance().TaskComplate(TaskType::GainCurrency, ItemId::Diamond, num);
     } else if (id == ItemId::Energy) {
         AddEnergy(num);
@@ -212,7 +219,7 @@ void ItemComponent::SubMoney(int id, int num) {
 }
 
 void ItemComponent::AddPieces(const ItemConf& pieces, int num) {
-    int count = GetItemNum(pieces.id) + num;
+    int count = Plus(GetItemNum(pieces.id), num);
     if (const int perWhole = pieces.PiecesPerWhole(); perWhole > 0 && count >= perWhole) {
         AddItemNum(pieces.WholeId(), count / perWhole);
         count %= perWhole;

@@ -93,7 +93,7 @@ void ItemComponent::SetEnergy(int energy) {
 }
 
 void ItemComponent::AddEnergy(int num) {
-    SetEnergy(std::min(Energy() + num, maxEnergy_));
+    SetEnergy(std::min(Plus(Energy(), num), maxEnergy_));
     if (IsMaxEnergy()) {
         DataUtils::SaveData(PlayerPrefsKey::ENERGYUPDATETIME, "");
     }

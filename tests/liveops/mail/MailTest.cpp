@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
@@ -201,6 +203,22 @@ TEST_F(MailTest, MalformedMailStaysUnread) {
         Play("restart\nhub");
         EXPECT_THAT(Inbox(), IsEmpty());
     }
+}
+
+TEST_F(MailTest, AGrantBeyondTheLargestBalanceFillsItAndTurnsNothingNegative) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    MailDataList mails{Letter(1), Letter(2)};
+    for (MailData& mail : mails) {
+        mail.itemIds = {1001, 1002, 3101};
+        mail.itemNums = {kLargest, kLargest, kLargest};
+    }
+    Publish(mails);
+    ReceiveFirst();
+    ReceiveFirst();
+    EXPECT_EQ(ItemComponent::Instance().Gold(), kLargest);
+    EXPECT_EQ(ItemComponent::Instance().Got(), kLargest);
+    EXPECT_THAT(ItemComponent::Instance().GetItemNum(3101), testing::AllOf(testing::Ge(0), testing::Lt(10)));
+    EXPECT_GT(ItemComponent::Instance().GetItemNum(1), kLargest / 10 - 1) << "the pieces made whole items";
 }
 
 TEST_F(MailTest, DamagedStatusesAreNotStoredOver) {
