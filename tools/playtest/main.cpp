@@ -3,7 +3,7 @@
 
 #include "playtest/commands/Commands.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace bellhop;
 
     // Progress should show at once, also in a pipe.
@@ -72,4 +72,7 @@ int main(int argc, char** argv) {
         tally.Fail("playtest", error.what());
     }
     return tally.Finish();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    return 1;
 }

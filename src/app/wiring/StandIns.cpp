@@ -1,5 +1,7 @@
 #include "app/wiring/StandIns.h"
 
+#include <stdexcept>
+
 #include "engine/core/Application.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
@@ -33,6 +35,13 @@ void StandIns::Start(const std::filesystem::path& profile) {
     }
 
     backend_ = &UseBackendOf(profile);
+}
+
+StandInHost& StandIns::Host() {
+    if (!host_) {
+        throw std::logic_error("the stand-ins have not been started");
+    }
+    return *host_;
 }
 
 LocalTransport& StandIns::UseBackendOf(const std::filesystem::path& profile) {

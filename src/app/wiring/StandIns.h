@@ -26,7 +26,8 @@ public:
     /// Has requests without an address answered in process, from the store in that profile.
     static LocalTransport& UseBackendOf(const std::filesystem::path& profile);
 
-    StandInHost& Host() { return host_.value(); }
+    /// Throws std::logic_error before Start.
+    StandInHost& Host();
     /// The transport that Start gave to Http, which owns it; null before Start.
     LocalTransport* Backend() { return backend_; }
 

@@ -123,7 +123,11 @@ void OfferClock::UpdateOnlineTime() {
         secondsUntilSave_ = kSecondsBetweenSaves;
     }
     for (auto& [name, seconds] : onlinetime_) {
-        if (seconds > 0 && (--seconds == 0 || saveAll)) {
+        if (seconds <= 0) {
+            continue;
+        }
+        --seconds;
+        if (seconds == 0 || saveAll) {
             SaveEnd(name, std::to_string(seconds));
         }
     }
