@@ -5,9 +5,11 @@ build=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
-cd "$scratch"
+# Started from a folder that has nothing of the game in it, it must find its content from its own place.
+mkdir "$scratch/elsewhere"
+cd "$scratch/elsewhere"
 export XDG_DATA_HOME=$scratch/home SDL_AUDIODRIVER=no-such-card
-game=usr/bin/bellhop
+game=$scratch/usr/bin/bellhop
 
 fail() {
     echo "FAILED: $1"
@@ -24,7 +26,11 @@ eventually() {
     return 1
 }
 
-[ -f usr/share/applications/bellhop.desktop ] || fail "no desktop entry is installed"
+entry=$scratch/usr/share/applications/bellhop.desktop
+[ -f "$entry" ] || fail "no desktop entry is installed"
+grep -qx 'Exec=bellhop' "$entry" || fail "the desktop entry does not start the installed game"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -s "$scratch/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the desktop entry's icon is not installed"
 
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY $game 2>&1) && fail "the game starts without a display"
 grep -qi display <<<"$message" || fail "a missing display is not explained: $message"
@@ -42,7 +48,7 @@ $game 2>/dev/null && fail "a second game starts on the same profile"
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 2560 1080
 consent() {
     xdotool mousemove --window "$window" 1480 816 click 1
-    grep -qs yinsixieyi home/bellhop/*
+    grep -qs yinsixieyi "$XDG_DATA_HOME"/bellhop/*
 }
 eventually consent || fail "a click does not reach the consent's button"
 

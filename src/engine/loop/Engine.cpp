@@ -34,7 +34,7 @@ void Engine::Frame(double seconds) {
     scene_.LateUpdate();
     scene_.EndFrame();
     audio_.Update();
-    Preferences::Commit();
+    Preferences::CommitFrame();
 }
 
 void Engine::HandleDesktopEvents() {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace bellhop {
@@ -74,6 +76,7 @@ void Database::Open() {
 
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
+    durable_ = true;
 }
 
 void Database::SetAside(const StorageError& damage) {
@@ -118,7 +121,15 @@ int Database::Changes() const {
     return sqlite3_changes(connection_.get());
 }
 
-void Database::Transaction(const std::function<void()>& work) {
+void Database::Transaction(const std::function<void()>& work, bool durable) {
+    // In write-ahead mode, only FULL waits for the disk at every commit; NORMAL leaves that to the checkpoints.
+    if (durable != std::exchange(durable_, durable)) {
+        if (durable) {
+            Run("PRAGMA synchronous = FULL");
+        } else {
+            Run("PRAGMA synchronous = NORMAL");
+        }
+    }
     Run("BEGIN IMMEDIATE");
     try {
         work();

@@ -46,8 +46,9 @@ public:
     /// The rows that the last INSERT, UPDATE or DELETE touched.
     int Changes() const;
 
-    /// Keeps all that `work` writes or, when it throws, none of it.
-    void Transaction(const std::function<void()>& work);
+    /// Keeps all that `work` writes or, when it throws, none of it. A durable transaction is on the disk when this
+    /// returns, with all before it; any other survives the process being killed, but a power cut may lose it.
+    void Transaction(const std::function<void()>& work, bool durable = true);
 
 private:
     struct Close {
@@ -60,6 +61,7 @@ private:
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, Close> connection_;
+    bool durable_ = false;
 };
 
 }  // namespace bellhop

@@ -22,7 +22,7 @@ Preferences::Preferences(const std::filesystem::path& profile)
 }
 
 Preferences::~Preferences() {
-    Flush();
+    Flush(true);
 }
 
 std::filesystem::path Preferences::DefaultProfile() {
@@ -94,15 +94,19 @@ std::string Preferences::DeviceId() {
 }
 
 bool Preferences::Commit() {
-    return Get().Flush();
+    return Get().Flush(true);
 }
 
-bool Preferences::Flush() {
+bool Preferences::CommitFrame() {
+    return Get().Flush(false);
+}
+
+bool Preferences::Flush(bool durable) {
     if (changed_.empty() && !deviceIdIsNew_) {
         return true;
     }
     try {
-        database_.Transaction([this] { WriteChanges(); });
+        database_.Transaction([this] { WriteChanges(); }, durable);
     } catch (const StorageError& error) {
         // Every frame tries again, so only the first failure of a run of them is logged.
         if (!std::exchange(failing_, true)) {

@@ -35,9 +35,13 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Runs at the end of each frame, and before anybody outside the game is told anything. A failure is logged and
-    /// answers false; the writes then wait for the next commit.
+    /// Runs before anybody outside the game is told anything, and waits until the writes are on the disk. A failure is
+    /// logged and answers false; the writes then wait for the next commit.
     static bool Commit();
+
+    /// Runs at the end of each frame. What it writes survives a kill, but it does not wait for the disk, which can take
+    /// longer than a frame; a power cut may lose the last moments, and never a commit made with Commit.
+    static bool CommitFrame();
 
     /// A text that names this profile for good, DeleteAll notwithstanding.
     static std::string DeviceId();
@@ -46,7 +50,7 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Database::Value value);
-    bool Flush();
+    bool Flush(bool durable);
     void WriteChanges();
 
     ProfileLock lock_;

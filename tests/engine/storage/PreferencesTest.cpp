@@ -104,7 +104,8 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
 
 constexpr int kKeysPerFrame = 20;
 
-/// Writes the frame's number under many keys, over several pages, and tells the pipe of each commit.
+/// Writes the frame's number under many keys, over several pages, and tells the pipe of each commit. Frames take turns
+/// at the two kinds of commit, since a kill must spare both.
 [[noreturn]] void WriteFramesForEver(const std::filesystem::path& profile, int pipe) try {
     Preferences preferences(profile);
     for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
@@ -112,7 +113,8 @@ constexpr int kKeysPerFrame = 20;
         for (int key = 0; key < kKeysPerFrame; ++key) {
             Preferences::SetString(std::to_string(key), std::to_string(frame) + std::string(500, ' '));
         }
-        if (!Preferences::Commit() || write(pipe, &frame, sizeof(frame)) < 0) {
+        const bool saved = frame % 2 == 0 ? Preferences::CommitFrame() : Preferences::Commit();
+        if (!saved || write(pipe, &frame, sizeof(frame)) < 0) {
             _exit(1);
         }
     }
