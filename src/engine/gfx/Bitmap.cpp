@@ -14,7 +14,7 @@ namespace {
 constexpr int kOpaque = 255;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * kOpaque + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * kOpaque));
 }
 
 /// Colours count by their opacity, so that what is clear does not tinge an edge.

@@ -1,13 +1,14 @@
 #include "engine/gfx/Polygon.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bellhop {
 namespace {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto mix = [&](std::uint8_t Pixel::*channel) {
-        return static_cast<std::uint8_t>(Lerp<float>(from.color.*channel, to.color.*channel, t) + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(Lerp<float>(from.color.*channel, to.color.*channel, t)));
     };
     return {Lerp(from.position, to.position, t),
             {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)},
