@@ -79,7 +79,11 @@ void TimerData::FireLoop() {
     state_->callback();
     // The frame's overshoot is dropped: a missed firing is never made up.
     state_->delay = state_->loopDelay;
-    if (state_->repeat > 0 && --state_->repeat == 0) {
+    if (state_->repeat <= 0) {
+        return;
+    }
+    --state_->repeat;
+    if (state_->repeat == 0) {
         Reset();
     }
 }

@@ -35,7 +35,11 @@ void CarPack::OpenLanGan() {
 }
 
 void CarPack::CloseLanGan() {
-    if (openCount_ > 0 && --openCount_ == 0) {
+    if (openCount_ <= 0) {
+        return;
+    }
+    --openCount_;
+    if (openCount_ == 0) {
         langan_->PlayAniByName("close");
         langan_->AddAniByName("close_idle");
     }
