@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/text/FontFace.h"
 #include "engine/text/Fonts.h"
@@ -98,9 +99,12 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const Bitmap& picture, Vec2 topLeft) {
     if (!place) {
         place = pages_.emplace_back(std::make_unique<Page>())->Add(padded);
     }
+    if (!place) {
+        throw std::runtime_error("a glyph is larger than a page of the atlas");
+    }
     const Vec2 size{static_cast<float>(padded.Width()), static_cast<float>(padded.Height())};
     const Vec2 bottomLeft = topLeft + Vec2{-1, 1 - size.y};
-    return {pages_.back().get(), place.value(), {bottomLeft, bottomLeft + size}};
+    return {pages_.back().get(), *place, {bottomLeft, bottomLeft + size}};
 }
 
 }  // namespace bellhop

@@ -63,14 +63,14 @@ std::vector<BaseTable> ReadRows(std::string_view tableName, std::string_view tex
             }
             break;
         }
-        const char* start = text.data();
+        const std::string_view rest = text;
         std::optional<std::vector<std::string>> cells = TakeRow(text);
         if (!cells) {
             ZLogger::LogError("{}.csv, row {}: the row does not end in CR LF and is dropped", tableName, line);
             break;
         }
         rows.push_back({line, std::move(*cells)});
-        line += static_cast<int>(std::count(start, text.data(), '\n'));
+        line += static_cast<int>(std::ranges::count(rest.substr(0, rest.size() - text.size()), '\n'));
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 
 #include "engine/core/Time.h"
 
@@ -26,8 +27,14 @@ std::chrono::sys_days DayAt(std::int64_t milliseconds) {
 
 }  // namespace
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
-    : DateTime(FromFields({year, month, day, hour, minute, second}).value()) {}
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
+    const std::optional<DateTime> moment = FromFields({year, month, day, hour, minute, second});
+    if (!moment) {
+        throw std::invalid_argument(
+            fmt::format("{}-{}-{} {}:{}:{} is no time", year, month, day, hour, minute, second));
+    }
+    *this = *moment;
+}
 
 std::optional<DateTime> DateTime::FromFields(const Fields& fields) {
     const auto within = [](int value, int first, int last) { return value >= first && value <= last; };

@@ -148,11 +148,12 @@ void SceneControl::OnEnterMainAniComplate() {
 }
 
 void SceneControl::Update() {
-    if (!Input::Get().TouchBegan() || WindowMgr::Instance().PopPanelHasChildShow() ||
+    const std::optional<Touch>& touch = Input::Get().CurrentTouch();
+    if (!touch || !Input::Get().TouchBegan() || WindowMgr::Instance().PopPanelHasChildShow() ||
         GuideCompontent::Instance().Guideing()) {
         return;
     }
-    const Vec2 screenPoint = Input::Get().CurrentTouch()->position;
+    const Vec2 screenPoint = touch->position;
     const FightLogic& fight = FightLogic::Instance();
     if (fight.InFighScene()) {
         if (fight.Fighting() && !fight.Pause()) {

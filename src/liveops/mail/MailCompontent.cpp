@@ -113,6 +113,9 @@ void MailCompontent::TryBuildInbox() {
 }
 
 bool MailCompontent::Admit(const MailData& mail) {
+    if (!selfMailStatus_) {
+        return false;
+    }
     const DateTime now = TimeUtils::GetCurrentTime();
     const std::int64_t moment = MailRecords::MomentNumber(now);
     const std::optional<std::int64_t> sent = ParseNumber<std::int64_t>(mail.sendTime);
@@ -221,7 +224,8 @@ void MailCompontent::ClearStatus() {
 }
 
 void MailCompontent::StoreStatuses(const Callback<bool>& done) {
-    if (const std::optional<std::string> stored = MailRecords::Encode(selfMailStatus_.value())) {
+    const std::optional<std::string> stored = selfMailStatus_ ? MailRecords::Encode(*selfMailStatus_) : std::nullopt;
+    if (stored) {
         HttpUtils::Instance().SaveData(MailRecords::MailDataKey, *stored, done);
     } else {
         done(false);

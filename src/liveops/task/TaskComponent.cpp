@@ -100,9 +100,9 @@ void TaskComponent::OnReceived(int id) {
     if (task == mainTask_.end()) {
         return;
     }
-    if (task->Claimable()) {
+    if (const std::optional<int> next = task->NextStar(); next && task->Claimable()) {
         const TaskConf& row = *task->conf;
-        const int star = *task->NextStar();
+        const int star = *next;
         task->MarkStar(star);
         if (row.reward[star] != 0) {
             task->Save();

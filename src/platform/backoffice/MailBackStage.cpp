@@ -23,10 +23,12 @@ std::string MonthsFromNow(int months) {
     DateTime::Fields date = TimeUtils::GetCurrentTime().Split();
     date.year += (date.month - 1 + months) / 12;
     date.month = (date.month - 1 + months) % 12 + 1;
-    while (!DateTime::FromFields(date)) {
+    std::optional<DateTime> day = DateTime::FromFields(date);
+    while (!day) {
         --date.day;
+        day = DateTime::FromFields(date);
     }
-    return TimeUtils::DateTimeToString(*DateTime::FromFields(date));
+    return TimeUtils::DateTimeToString(*day);
 }
 
 void Toast(std::string_view text) {

@@ -47,6 +47,9 @@ void WatchAdCompontents::BuildSteps() {
 
 void WatchAdCompontents::FixedUpdate() {
     CheckUpdateProgress();
+    if (!nextRefreshTime_) {
+        return;
+    }
     refreshTime.SetValue(TimeUtils::ConvertTime(static_cast<float>(*nextRefreshTime_ - TimeUtils::GetCurrentTime())));
 }
 

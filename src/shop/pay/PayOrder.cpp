@@ -51,7 +51,7 @@ std::string OrderAddress(const StoreConf& product) {
 std::optional<PayOrderData> ReadPayOrderBack(const std::string& body) {
     const auto reply = JsonFields::ParseObject(body);
     const JsonFields::Json* data = reply ? JsonFields::Child(*reply, "data") : nullptr;
-    if (!data || JsonFields::Text(*reply, "code") != "0") {
+    if (!reply || !data || JsonFields::Text(*reply, "code") != "0") {
         return std::nullopt;
     }
     const PayOrderData order{JsonFields::Text(*data, "order_id").value_or(""),

@@ -98,7 +98,8 @@ float ZScrollView::Along(Vec2 position) const {
 }
 
 Vec2 ZScrollView::GetCellPosByIndex(int index) const {
-    const auto line = static_cast<float>(index / lineCount_);
+    const int wholeLines = index / lineCount_;
+    const auto line = static_cast<float>(wholeLines);
     const auto place = static_cast<float>(index % lineCount_);
     const Vec2 step = (cellSize_ + spacing_) * (Axis() == 0 ? Vec2{line, place} : Vec2{place, line});
     return {margins_.left + step.x, -(margins_.top + step.y)};
@@ -158,7 +159,8 @@ void ZScrollView::Unbind(ZScrollCacheCell& slot) {
 }
 
 float ZScrollView::LineOffset(int index) const {
-    return (cellSize_ + spacing_)[Axis()] * static_cast<float>(std::max(index, 0) / lineCount_);
+    const int wholeLines = std::max(index, 0) / lineCount_;
+    return (cellSize_ + spacing_)[Axis()] * static_cast<float>(wholeLines);
 }
 
 void ZScrollView::UpdateContentPosition(int index) {
@@ -195,7 +197,7 @@ void ZScrollView::Update() {
 }
 
 void ZScrollView::UpdateFill() {
-    if (!std::exchange(fill_->begun, true)) {
+    if (!fill_ || !std::exchange(fill_->begun, true)) {
         return;
     }
     const auto next =
@@ -215,6 +217,9 @@ void ZScrollView::UpdateFill() {
 }
 
 void ZScrollView::UpdateGlide() {
+    if (!glide_) {
+        return;
+    }
     const float left = glide_->target - scrollRect_->Offset();
     const float step = glide_->speed * Time::Delta();
     scrollRect_->SetOffset(scrollRect_->Offset() + std::clamp(left, -step, step));
