@@ -48,7 +48,7 @@ bool DrawRigs(const RigViewOptions& options) {
 }  // namespace
 }  // namespace bellhop
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     bellhop::RigViewOptions options;
     CLI::App app("Draws the animations of rigs as film strips.");
     app.add_option("files", options.arguments, "The rigs' addresses, then the PNG to write")
@@ -59,10 +59,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Pictures in a strip")->check(CLI::PositiveNumber);
     app.add_option("--zoom", options.zoom, "Scale the figures")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
-    try {
-        return bellhop::DrawRigs(options) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        bellhop::Log::Error(error.what());
-        return EXIT_FAILURE;
-    }
+    return bellhop::DrawRigs(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    bellhop::Log::Error(error.what());
+    return EXIT_FAILURE;
 }

@@ -86,7 +86,7 @@ int Serve(const Options& options) {
 }  // namespace
 }  // namespace bellhop
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     bellhop::Options options;
     CLI::App app{"Serves Bellhop's stand-in cloud store and order server on this machine, and prints its address."};
     app.add_option("--port", options.port, "The port; 0 takes any that is free")
@@ -95,10 +95,8 @@ int main(int argc, char** argv) {
     app.add_option("--store", options.store, "The database file; without one, nothing is kept");
     app.add_option("--settings", options.settings, "Start settings that replace the shipped keys");
     CLI11_PARSE(app, argc, argv);
-    try {
-        return bellhop::Serve(options);
-    } catch (const std::exception& error) {
-        bellhop::Log::Error(error.what());
-        return 1;
-    }
+    return bellhop::Serve(options);
+} catch (const std::exception& error) {
+    bellhop::Log::Error(error.what());
+    return 1;
 }
