@@ -12,9 +12,6 @@ namespace bellhop {
 template <class T>
 class Service {
 public:
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
     static T& Get() {
         if (!current_) {
             throw std::logic_error(std::string("no such service is running: ") + typeid(T).name());
@@ -24,11 +21,14 @@ public:
 
     static bool Running() { return current_ != nullptr; }
 
-protected:
+private:
+    friend T;
+
     Service() : previous_(std::exchange(current_, this)) {}
     ~Service() { current_ = previous_; }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
-private:
     static inline Service* current_ = nullptr;
     Service* previous_;
 };

@@ -39,6 +39,9 @@ private:
     static void Build(Slot& slot, SingletonBase* (*create)(), const std::type_info& type);
 };
 
+template <class Row, class S>
+class TableManager;
+
 /// The base of a service or model of which there is one, created on first use.
 template <class T>
 class Singleton : public SingletonBase {
@@ -54,6 +57,13 @@ public:
     static bool Exists() { return slot_.instance != nullptr; }
 
 private:
+    friend T;
+    // A table's manager stands between the singleton and its class.
+    template <class Row, class S>
+    friend class TableManager;
+
+    Singleton() = default;
+
     static SingletonBase* Create() { return new T(); }
 
     static inline Singletons::Slot slot_{nullptr, false};

@@ -16,6 +16,10 @@ protected:
     void OnCreate() override { instance_ = this; }
 
 private:
+    friend T;
+
+    SingletonMono() = default;
+
     static inline Weak<Component> instance_;
 };
 

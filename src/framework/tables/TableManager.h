@@ -61,6 +61,11 @@ protected:
     void Init() override { rows_ = TableParser::Parse<T>(TableName()); }
 
     std::vector<T> rows_;
+
+private:
+    friend S;
+
+    TableManager() = default;
 };
 
 }  // namespace bellhop
