@@ -53,7 +53,9 @@ void Waiter::GetAniName(AniRequest& ani) const {
     const bool idle = ani.name == AniName::idle;
     if (!shineConf_ || (idle && behaviorStatus == BehaviorStatus::Make)) {
         ani.name.clear();
-    } else if (ani.name == AniName::walk || (idle && IsWalking())) {
+        return;
+    }
+    if (ani.name == AniName::walk || (idle && IsWalking())) {
         ani = {HandVariant("run", shineConf_->run), true, ani.layer};
     } else if (idle) {
         ani = {HandVariant("idle", shineConf_->idle), true, ani.layer};

@@ -110,7 +110,8 @@ void Kitchen::PlayWork() {
 }
 
 void Kitchen::OnThingMakeEnd() {
-    HotelInstallation::OnThingMakeEnd();
+    // The kitchen puts its dishes out and carries on in its own way, in place of the machine's.
+    HotelInstallation::OnThingMakeEnd();  // NOLINT(bugprone-parent-virtual-call)
     --makingNum_;
     PutOnCounter();
     if (makedFoodNum < GetMakeNum()) {
