@@ -1,7 +1,16 @@
 #include "engine/loop/DesktopLoop.h"
 
-#include <chrono>
+#include <fmt/format.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/gfx/Painter.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
@@ -22,6 +31,23 @@ bool ForwardEvents(Display& display) {
     return !events.empty();
 }
 
+/// How long ago the kernel started the process, loading its libraries included; negative when it cannot be told.
+double SecondsSinceLaunch() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The fields after the program's name, which may itself hold spaces, start with the third; the start is the 22nd.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    for (int number = 3; number <= 22 && fields >> field; ++number) {
+    }
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1;
+    }
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
 }  // namespace
 
 void RunOnDesktop(Engine& engine, Display& display) {
@@ -29,6 +55,7 @@ void RunOnDesktop(Engine& engine, Display& display) {
     Application& application = Application::Get();
     SceneRenderer renderer;
     Painter painter;
+    bool firstFrame = true;
     for (Clock::time_point last = Clock::now(); !application.quitting;) {
         if (ForwardEvents(display) || display.IsVisible()) {
             const Clock::time_point now = Clock::now();
@@ -45,6 +72,9 @@ void RunOnDesktop(Engine& engine, Display& display) {
         display.SetTypingArea(Input::Get().typingArea);
         renderer.Draw(painter, display.PixelsPerPoint());
         display.Present(painter);
+        if (std::exchange(firstFrame, false)) {
+            Log::Info(fmt::format("the first frame was shown {:.2f} s after the launch", SecondsSinceLaunch()));
+        }
         display.LimitFrameRate(Time::Get().targetFrameRate);
     }
     engine.Close();

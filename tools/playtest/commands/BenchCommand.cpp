@@ -5,6 +5,7 @@
 
 #include "engine/core/Strings.h"
 #include "level/config/HotelConfigHepler.h"
+#include "level/config/HotelIds.h"
 #include "level/fight/FightLogic.h"
 #include "playtest/bot/Errands.h"
 #include "playtest/bot/LevelBot.h"
@@ -21,22 +22,26 @@ namespace {
 /// Enough for every upgrade, so that the hotel is at its fullest.
 constexpr int kRichPurse = 10'000'000;
 
-int BusiestLevel(const GameOptions& options) {
+/// The level with the most guests; with `mainOnly`, of the main roads.
+int BusiestLevel(const GameOptions& options, bool mainOnly) {
     const std::vector<int> hotels = LevelSeries::Hotels(options);
     GameDriver driver(options);
     driver.LaunchBare();
     std::pair<std::size_t, int> busiest;
     for (const int hotel : hotels) {
         for (const LevelConf& level : HotelConfigHepler::Instance().GetLevelConfs(hotel)) {
-            busiest = std::max(busiest, {level.customersid.size(), level.id});
+            if (!mainOnly || !HotelIds::IsSpur(level.id)) {
+                busiest = std::max(busiest, {level.customersid.size(), level.id});
+            }
         }
     }
     return busiest.second;
 }
 
-double P99Milliseconds(std::vector<double> seconds) {
+/// The time that `percent` of the frames stay within.
+double PercentileMilliseconds(std::vector<double> seconds, int percent) {
     std::ranges::sort(seconds);
-    return seconds.at(seconds.size() * 99 / 100) * 1000;
+    return seconds.at(seconds.size() * percent / 100) * 1000;
 }
 
 /// A line of the kernel's account of this process, such as "VmRSS:".
@@ -66,7 +71,8 @@ void MeasureLogic(const GameOptions& options, int level) {
     const Stopwatch watch;
     LevelBot(driver).Play();
     const double speedup = static_cast<double>(frames.size()) * GameDriver::kFrameSeconds / watch.Seconds();
-    fmt::print("logic_p99_ms {:.3f}\nspeedup {:.0f}\n", P99Milliseconds(frames), speedup);
+    fmt::print("logic_p50_ms {:.3f}\nlogic_p99_ms {:.3f}\nspeedup {:.0f}\n", PercentileMilliseconds(frames, 50),
+               PercentileMilliseconds(frames, 99), speedup);
 }
 
 void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
@@ -87,8 +93,9 @@ void MeasureDrawing(const GameOptions& options, int level, bool onDesktop) {
         }
     };
     LevelBot(driver).Play();
-    fmt::print("frame_p99_ms {:.2f}\ndraw_calls {}\noverdraw {:.1f}\npeak_rss_mib {:.0f}\n", P99Milliseconds(frames),
-               drawCalls, overdraw, MemoryMiB("VmHWM:"));
+    fmt::print("frame_p50_ms {:.2f}\nframe_p99_ms {:.2f}\ndraw_calls {}\noverdraw {:.1f}\npeak_rss_mib {:.0f}\n",
+               PercentileMilliseconds(frames, 50), PercentileMilliseconds(frames, 99), drawCalls, overdraw,
+               MemoryMiB("VmHWM:"));
 }
 
 /// Plays the scripts that picture every window, and times the frames in which one opens.
@@ -147,11 +154,14 @@ void MeasureReplays(const GameOptions& options, int level, int replays) {
 }  // namespace
 
 void RunBench(const GameOptions& options, const BenchOptions& wanted, Tally& tally) {
-    const int level = wanted.level != 0 ? wanted.level : BusiestLevel(options);
+    const int level = wanted.level != 0 ? wanted.level : BusiestLevel(options, false);
     fmt::print("level {}\n", level);
     tally.Run("logic", [&] { MeasureLogic(options, level); });
     if (wanted.replays > 0) {
-        tally.Run("replays", [&] { MeasureReplays(options, level, wanted.replays); });
+        // Leaving a spur level takes its road back a level and spends a ticket, so replays are of a main level.
+        const int replayed = !HotelIds::IsSpur(level) ? level : BusiestLevel(options, true);
+        fmt::print("replayed_level {}\n", replayed);
+        tally.Run("replays", [&] { MeasureReplays(options, replayed, wanted.replays); });
     }
     tally.Run("drawing", [&] { MeasureDrawing(options, level, wanted.onDesktop); });
     if (wanted.windows) {
