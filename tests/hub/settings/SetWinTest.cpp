@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Application.h"
 #include "framework/save/DataUtils.h"
 #include "tests/support/GameTest.h"
@@ -39,6 +41,13 @@ TEST_F(SetWinTest, SwitchesAndTheFirstVisitAreRemembered) {
         tap SetWin/btnTuiSong
     )");
     EXPECT_EQ(driver.Saved("tuisongkey"), "");
+}
+
+TEST_F(SetWinTest, TheAgreementAndThePrivacyPolicyLeadBackToTheHub) {
+    for (const char* page : {"UserAgreement", "PrivacyPolicy"}) {
+        SCOPED_TRACE(page);
+        Play(fmt::format("tap MainWin/btnSet\ntap SetWin/btn{}\nsee Host/content\nhub\ngone Host/content 0", page));
+    }
 }
 
 TEST_F(SetWinTest, ClearingDataWipesDeviceAndCloudAndQuits) {

@@ -20,6 +20,10 @@ constexpr double kLongestWayBack = 300;
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
     "Host/btnCancel",
+    // The host's pages that only inform, and have nothing to cancel.
+    "HostAgreement/btnOk",
+    "HostPrivacy/btnOk",
+    "HostAgeTip/btnOk",
     "btnDesClose",
     "btnClose",
     "btnCloseRelive",
