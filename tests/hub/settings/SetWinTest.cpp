@@ -43,10 +43,13 @@ TEST_F(SetWinTest, SwitchesAndTheFirstVisitAreRemembered) {
     EXPECT_EQ(driver.Saved("tuisongkey"), "");
 }
 
-TEST_F(SetWinTest, TheAgreementAndThePrivacyPolicyLeadBackToTheHub) {
-    for (const char* page : {"UserAgreement", "PrivacyPolicy"}) {
+TEST_F(SetWinTest, ItsPagesLeadBackToTheHub) {
+    constexpr const char* kPages[] = {"tap SetWin/btnUserAgreement\nsee Host/content",
+                                      "tap SetWin/btnPrivacyPolicy\nsee Host/content",
+                                      "tap SetWin/btnShowExchange\ntap SetWin/objInputField\ntype a|b;c"};
+    for (const char* page : kPages) {
         SCOPED_TRACE(page);
-        Play(fmt::format("tap MainWin/btnSet\ntap SetWin/btn{}\nsee Host/content\nhub\ngone Host/content 0", page));
+        Play(fmt::format("tap MainWin/btnSet\n{}\nhub\ngone Host/content 0", page));
     }
 }
 

@@ -129,6 +129,21 @@ TEST_F(LevelPlayTest, TheFirstTapIsAnsweredAtOnceByABadgeAndASound) {
     EXPECT_EQ(frames.at(1), Answer(true, true)) << "a sound starts at the timers' next tick";
 }
 
+TEST_F(LevelPlayTest, TheBotWaitsUntilAClosingWindowUncoversTheFloor) {
+    // A guest at the desk who waits for a room, when the player pauses.
+    Play("start-level 11104");
+    AwaitLevel();
+    const AttachControl& desk = *LevelMgr::Instance().GetAttachControl(OrderType::CheckIn);
+    const auto waitsForARoom = [] { return Entities().curCheckInGuest && Entities().curCheckInGuest->HasNeed(); };
+    driver.Until([&] { return waitsForARoom() || (driver.TapAt(TapPointOf(desk)), false); }, "a guest to check in", 30);
+    Play("tap FightWin/btnPause\nuntil FightPauseWin");
+    driver.Tap("FightPauseWin/btnContinue");
+    ASSERT_FALSE(FindNodes("FightPauseWin/mask").empty()) << "the window closes at once, and nothing is tried here";
+    LevelBot bot(driver);
+    bot.PlayFor(5);
+    EXPECT_GT(bot.taps[OrderType::Room], 0);
+}
+
 /// The parameter is a hotel's last main level, which uses everything that the hotel has.
 class LastLevelTest : public LevelPlayTest, public testing::WithParamInterface<int> {
 protected:

@@ -25,6 +25,7 @@ constexpr std::string_view kWaysOut[] = {
     "HostPrivacy/btnOk",
     "HostAgeTip/btnOk",
     "btnDesClose",
+    "btnExChangeClose",
     "btnClose",
     "btnCloseRelive",
     "btnCloseRePlay",

@@ -19,6 +19,7 @@
 #include "level/stop/AttachControl.h"
 #include "playtest/bot/Tutorial.h"
 #include "playtest/bot/WaiterPlan.h"
+#include "playtest/driver/Widgets.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -37,6 +38,12 @@ bool GreenMatters() {
     return level.IsCurTarget(TargetTpye::Like) || level.IsCurTarget(TargetTpye::Smile);
 }
 
+/// A window stays on top of the floor, and takes its touches, until its closing clip has run.
+bool WindowOnTop() {
+    const std::vector<Node*> pops = WindowMgr::Instance().PopPanel().Children();
+    return std::ranges::any_of(pops, [](const Node* pop) { return pop->ActiveInScene(); });
+}
+
 }  // namespace
 
 Vec2 TapPointOf(const AttachControl& stop) {
@@ -50,7 +57,11 @@ Vec2 TapPointOf(const AttachControl& stop) {
             return point;
         }
     }
-    throw PlaytestFailure(fmt::format("the stop \"{}\" is covered or off the screen", stop.name));
+    const Vec2 middle = Camera::Main()->WorldToScreen(stop.tapRect.Center());
+    const std::vector<Node*> cover = PointerRouter::HitTest(middle);
+    throw PlaytestFailure(fmt::format(
+        "the stop \"{}\" is covered or off the screen: its middle, {:.0f} {:.0f}, is under {}; {}", stop.name, middle.x,
+        middle.y, cover.empty() ? "nothing" : cover.front()->Path(), DescribeScreen()));
 }
 
 bool LevelBot::Play() {
@@ -86,8 +97,7 @@ void LevelBot::Step() {
     // A dialog of the phone, such as the one that the back key opens, covers the level until it is answered.
     const bool phoneAsks = StandIns::Instance().Host().CurrentDialog() != nullptr;
     bool tapped = (phoneAsks && driver_.TryTap("Host/btnCancel")) || FollowTutorial(driver_);
-    if (!tapped && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() &&
-        !windows.PopPanelHasChildShow()) {
+    if (!tapped && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() && !WindowOnTop()) {
         floor_.Look(driver_.PlayedSeconds(), pace.noticeSeconds);
         tapped = SendWaiter() || ChooseLodging() || SendReceptionist();
     }
