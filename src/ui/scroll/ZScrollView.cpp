@@ -203,7 +203,8 @@ void ZScrollView::UpdateFill() {
     const auto next =
         std::ranges::find_if(cacheCells_, [this](const auto& slot) { return !slot.cacheCell && InView(slot); });
     if (next == cacheCells_.end()) {
-        const Action done = std::exchange(fill_, std::nullopt)->done;
+        const Action done = fill_->done;
+        fill_.reset();
         MoveEnable(true);
         UpdateCurListPos(false);
         done();
