@@ -21,7 +21,8 @@ namespace bellhop {
 namespace {
 
 constexpr const char* kBubblePrefab = "Assets/Prefabs/Windows/SceneDialog.prefab";
-constexpr float kMaxTextWidth = 430;
+// Sixteen characters fit on one row, so that no line ends in a row of one or two characters.
+constexpr float kMaxTextWidth = 490;
 constexpr Vec2 kBubblePadding{92, 72};
 
 }  // namespace
