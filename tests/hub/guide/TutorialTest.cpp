@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/prefab/NodeBuilder.h"
 #include "hub/guide/GuideCompontent.h"
 #include "hub/guide/GuideGroupModel.h"
@@ -14,6 +15,7 @@
 #include "level/progress/LevelCompontents.h"
 #include "playtest/bot/Errands.h"
 #include "playtest/bot/LevelBot.h"
+#include "playtest/bot/Tutorial.h"
 #include "playtest/script/Script.h"
 #include "tests/support/GameTest.h"
 
@@ -112,6 +114,16 @@ TEST_F(TutorialTest, KillsInTheFirstLevelsNeitherStrandThePlayerNorRepeatTheFirs
     EXPECT_EQ(holdingsAt.at("FirstUpgrade_done"), holdingsAt.at("FirstUpgrade_open")) << "the gift is the price";
     EXPECT_THAT(driver.Saved("guide"),
                 testing::StartsWith("GuideFirstGuests-GuideFirstUpgrade-GuideStartLevel-GuideCleaning"));
+}
+
+TEST_F(TutorialTest, ThePhonesQuestionIsAnsweredBeforeTheHandIsFollowed) {
+    Play("play-level");
+    const auto lessonInTheHub = [this] {
+        return (TutorialCoversScreen() && !LevelUnderWay()) || (DismissSomething(driver), false);
+    };
+    driver.Until(lessonInTheHub, "a lesson in the hub", 60);
+    Play("key back\nsee Host/HostExit\nhub\ngone Host/HostExit 0");
+    EXPECT_FALSE(Application::Get().quitting);
 }
 
 TEST_F(TutorialTest, KillsInTheInnsLessonsNeitherStrandThePlayerNorGrantTwice) {

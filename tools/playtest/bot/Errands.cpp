@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <span>
+
 #include "engine/core/Application.h"
 #include "hub/chapter/ChapterWin.h"
 #include "level/fight/FightLogic.h"
@@ -17,13 +20,13 @@ namespace {
 constexpr double kRestSeconds = 1;
 constexpr double kLongestWayBack = 300;
 
+/// The ways out of the phone's dialogs, which lie above everything that the game shows, the tutorial's hand included.
+/// The pages that only inform have nothing to cancel.
+constexpr std::string_view kWaysOutOfThePhone[] = {"Host/btnCancel", "HostAgreement/btnOk", "HostPrivacy/btnOk",
+                                                   "HostAgeTip/btnOk"};
+
 /// The buttons that lead out of a window without spending anything, the most harmless first.
 constexpr std::string_view kWaysOut[] = {
-    "Host/btnCancel",
-    // The host's pages that only inform, and have nothing to cancel.
-    "HostAgreement/btnOk",
-    "HostPrivacy/btnOk",
-    "HostAgeTip/btnOk",
     "btnDesClose",
     "btnExChangeClose",
     "btnClose",
@@ -82,13 +85,22 @@ bool LevelUnderWay() {
 }
 
 bool DismissSomething(GameDriver& driver) {
+    const auto tapFirstOf = [&driver](std::span<const std::string_view> paths) -> std::optional<bool> {
+        for (const std::string_view path : paths) {
+            if (ReachablePoint(path)) {
+                return driver.TryTap(path);
+            }
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<bool> tapped = tapFirstOf(kWaysOutOfThePhone)) {
+        return *tapped;
+    }
     if (TutorialCoversScreen()) {
         return FollowTutorial(driver);
     }
-    for (const std::string_view path : kWaysOut) {
-        if (ReachablePoint(path)) {
-            return driver.TryTap(path);
-        }
+    if (const std::optional<bool> tapped = tapFirstOf(kWaysOut)) {
+        return *tapped;
     }
     return TapAnyButtonOfFrontWindow(driver);
 }
