@@ -2,9 +2,12 @@
 #include <cstdio>
 
 #include "playtest/commands/Commands.h"
+#include "playtest/driver/HomeZone.h"
 
 int main(int argc, char** argv) try {
     using namespace bellhop;
+
+    UseHomeZone();
 
     // Progress should show at once, also in a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
