@@ -9,6 +9,7 @@
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "hub/guide/GuideCompontent.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/entity/EntityMgr.h"
@@ -138,7 +139,8 @@ void SceneDialogCompontent::FollowSpeaker() {
     // The greeting after login is asked for while the staff are still loading.
     const Character* character = EntityMgr::Instance().GetCharacter(speaker_);
     const Node* anchor = character ? character->GetTalkTran() : nullptr;
-    bubble->SetActive(anchor != nullptr);
+    // A lesson's dialog speaks for the staff while it is up, and the bubble would peek out from under it.
+    bubble->SetActive(anchor != nullptr && !GuideCompontent::Instance().Guideing());
     if (anchor) {
         bubble->SetLocalPosition(WindowMgr::WorldToUIPoints(anchor->Position()));
     }

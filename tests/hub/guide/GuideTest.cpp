@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "hub/dialog/SceneDialogCompontent.h"
 #include "hub/guide/GuideCompontent.h"
 #include "hub/guide/GuideGroupModel.h"
 #include "level/entity/EntityMgr.h"
@@ -180,6 +181,18 @@ TEST_F(GuideTest, ALessonStandsAsideForAPopUpAndGivesUpWhereItCannotGoOn) {
     }
     EXPECT_EQ(taps, 4);
     EXPECT_EQ(driver.Saved("guide"), "Covered-NoTarget-NoCondition-NoEffect");
+}
+
+TEST_F(GuideTest, TheStaffKeepTheirLineUntilTheLessonIsOver) {
+    Lesson("Quiet", "quiet", true, R"(<step id="a" hide="OnThrow next"/>)");
+    ReachHub();
+    Raise("quiet");
+    SceneDialogCompontent::Instance().SmallTalk(ActorType::Waiter);
+    driver.Wait(0.2);
+    EXPECT_EQ(TextAt("SceneDialog/des"), std::nullopt);
+    Raise("next");
+    EXPECT_EQ(Step(), "no lesson");
+    EXPECT_NE(TextAt("SceneDialog/des"), std::nullopt);
 }
 
 TEST_F(GuideTest, EventsStageALevelAndGivingUpThawsIt) {
