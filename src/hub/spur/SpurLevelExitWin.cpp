@@ -5,6 +5,7 @@
 #include "hub/spur/SpurTexts.h"
 #include "level/fight/FightLogic.h"
 #include "level/progress/LevelCompontents.h"
+#include "ui/widgets/UIExp.h"
 
 namespace bellhop {
 
@@ -16,11 +17,16 @@ void SpurLevelExitWin::CacheComponent() {
 
 void SpurLevelExitWin::OnShow() {
     WindowBase::OnShow();
-    const bool checkpoint = HotelIds::OpensSpurGroup(LevelCompontents::Instance().CurLevel());
+    const int level = LevelCompontents::Instance().CurLevel();
+    const bool checkpoint = HotelIds::OpensSpurGroup(level);
     Widget<Label>("content/txtDes")
         ->SetText(StringConfMgr::GetLanguage(checkpoint ? Text::SpurCheckpoint : Text::SpurQuitFallsBack));
     Child("content/picture/objFallBack")->SetActive(!checkpoint);
     Child("content/picture/objCheckpoint")->SetActive(checkpoint);
+    // The stone that the player keeps, or falls back to, with its number as the road shows it.
+    const char* stone =
+        checkpoint ? "content/picture/objCheckpoint/stone/txtLevel" : "content/picture/objFallBack/behind/txtLevel";
+    UIExp::setText(Widget<Label>(stone), HotelIds::SpurNumber(checkpoint ? level : level - 1));
 }
 
 void SpurLevelExitWin::OnClickContinue() {

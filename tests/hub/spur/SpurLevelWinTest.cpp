@@ -54,7 +54,8 @@ TEST_F(SpurLevelWinTest, ALossFallsBackUnlessAtACheckpointOrAfterAVideo) {
         float turn;
     };
     constexpr std::string_view kQuit =
-        "play-level 2\ntap FightWin/btnPause\ntap FightPauseWin/btnExit\ntap SpurLevelExitWin/btnExit";
+        "play-level 2\ntap FightWin/btnPause\ntap FightPauseWin/btnExit\ntext SpurLevelExitWin/txtLevel 7\n"
+        "tap SpurLevelExitWin/btnExit";
     const Case cases[] = {
         {11508, "tap SpurLevelFailWin/btnCloseRePlay 200", 11507, -0.7F},
         {11508, "tap SpurLevelFailWin/btnAd 200", 11508, -0.7F},
