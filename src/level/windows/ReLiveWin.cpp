@@ -60,6 +60,7 @@ void ReLiveWin::CacheComponent() {
     objReliveContent_ = Child("objReliveContent");
     imgCostIcon_ = Widget<AutoSizeImage>("objReliveContent/btnDiamondRelive/imgCostIcon");
     txtMoney_ = Widget<Label>("objReliveContent/btnDiamondRelive/txtMoney");
+    pricePlate_ = Child("objReliveContent/btnDiamondRelive/plate");
     objReliveAd_ = Child("objReliveContent/objReliveAd");
     objReliveMoney_ = Child("objReliveContent/objReliveMoney");
     txtRMB_ = objReliveMoney_->Require<Label>("btnMoneyRelive/txtRMB");
@@ -146,7 +147,9 @@ const StoreConf* ReLiveWin::PaidOffer() {
 }
 
 void ReLiveWin::ShowPrice() {
+    // A free revive is the green button alone; the plate frames a price.
     imgCostIcon_->node().SetActive(price_.item != 0);
+    pricePlate_->SetActive(price_.item != 0);
     if (price_.item == ItemId::Diamond) {
         imgCostIcon_->SetSprite("Icon-diamond");
         UIExp::setText(txtMoney_, price_.amount);

@@ -52,6 +52,7 @@ private:
     Node* objReliveContent_ = nullptr;
     AutoSizeImage* imgCostIcon_ = nullptr;
     Label* txtMoney_ = nullptr;
+    Node* pricePlate_ = nullptr;
     Node* objReliveAd_ = nullptr;
     Node* objReliveMoney_ = nullptr;
     Label* txtRMB_ = nullptr;
