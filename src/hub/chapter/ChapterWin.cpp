@@ -37,6 +37,7 @@ constexpr float kUnitAngle = 28;
 constexpr float kTurnSeconds = 0.2F;
 constexpr std::string_view kProgressText = "ZImage/progressLayout/txtLevelProgress";
 constexpr std::string_view kProgressSign = "ZImage/progressLayout/objSign";
+constexpr std::string_view kProgressDone = "ZImage/progressLayout/txtDone";
 
 const HotelsConf* HotelOrNull(int hotel) {
     return HotelConfigHepler::Instance().HasHotel(hotel) ? HotelsConfMgr::Instance().GetModel(hotel) : nullptr;
@@ -165,6 +166,7 @@ void ChapterWin::RefreashHotelChapterinfo() {
         ShowProgress(*hotel);
     } else {
         Child(kProgressSign)->SetActive(false);
+        Child(kProgressDone)->SetActive(false);
         Child(kProgressText)->SetActive(true);
         Widget<Label>(kProgressText)->SetText(StringConfMgr::GetLanguage(Text::HotelNotOpen));
     }
@@ -179,6 +181,8 @@ void ChapterWin::ShowProgress(const HotelsConf& hotel) {
                                  : HotelIds::MainNumber(hotel.requirement);
     Child(kProgressSign)->SetActive(nextIsOpen);
     Child(kProgressText)->SetActive(number <= total);
+    // Past its last level the count is gone, and the crown alone would leave the pill looking empty.
+    Child(kProgressDone)->SetActive(number > total);
     Widget<Label>(kProgressText)->SetText(fmt::format("{}/{}", number, total));
 }
 

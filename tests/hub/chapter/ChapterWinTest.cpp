@@ -45,6 +45,7 @@ TEST_F(ChapterWinTest, AnUnlockWithoutAPackShowsTheHotelAndGoesStraightToTheMap)
         until ChapterWin
         text ChapterWin/txtLevelProgress 2/20
         see ChapterWin/objSign
+        gone ChapterWin/txtDone 0
     )");
 }
 
@@ -107,6 +108,7 @@ TEST_F(ChapterWinTest, ProfitIsPaidInThePagesGoldAndThenCountsDown) {
         tap ChapterWin/btnProfit
         tap ChapterWin/btnLastChapter
         gone ChapterWin/txtLevelProgress 0
+        see ChapterWin/txtDone 0
         tap ChapterWin/btnProfit
         text ChapterWin/txtGold 120
         tap ChapterWin/btnExit
