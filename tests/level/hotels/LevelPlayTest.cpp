@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -129,19 +130,29 @@ TEST_F(LevelPlayTest, TheFirstTapIsAnsweredAtOnceByABadgeAndASound) {
     EXPECT_EQ(frames.at(1), Answer(true, true)) << "a sound starts at the timers' next tick";
 }
 
-TEST_F(LevelPlayTest, TheBotWaitsUntilAClosingWindowUncoversTheFloor) {
-    // A guest at the desk who waits for a room, when the player pauses.
-    Play("start-level 11104");
-    AwaitLevel();
-    const AttachControl& desk = *LevelMgr::Instance().GetAttachControl(OrderType::CheckIn);
-    const auto waitsForARoom = [] { return Entities().curCheckInGuest && Entities().curCheckInGuest->HasNeed(); };
-    driver.Until([&] { return waitsForARoom() || (driver.TapAt(TapPointOf(desk)), false); }, "a guest to check in", 30);
-    Play("tap FightWin/btnPause\nuntil FightPauseWin");
-    driver.Tap("FightPauseWin/btnContinue");
-    ASSERT_FALSE(FindNodes("FightPauseWin/mask").empty()) << "the window closes at once, and nothing is tried here";
-    LevelBot bot(driver);
-    bot.PlayFor(5);
-    EXPECT_GT(bot.taps[OrderType::Room], 0);
+TEST_F(LevelPlayTest, TheBotWaitsUntilTheFloorIsUncovered) {
+    const std::pair<const char*, std::function<void()>> covers[] = {
+        {"a closing window",
+         [this] {
+             Play("tap FightWin/btnPause\nuntil FightPauseWin");
+             driver.Tap("FightPauseWin/btnContinue");
+             ASSERT_FALSE(FindNodes("FightPauseWin/mask").empty()) << "the window closes at once";
+         }},
+        {"the phone's question", [this] { driver.Press(Key::Escape); }},
+    };
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        // A guest at the desk who waits for a room, when the floor is covered.
+        Play("start-level 11104");
+        AwaitLevel();
+        const AttachControl& desk = *LevelMgr::Instance().GetAttachControl(OrderType::CheckIn);
+        const auto waitsForARoom = [] { return Entities().curCheckInGuest && Entities().curCheckInGuest->HasNeed(); };
+        driver.Until([&] { return waitsForARoom() || (driver.TapAt(TapPointOf(desk)), false); }, "a check-in", 30);
+        cover();
+        LevelBot bot(driver);
+        bot.PlayFor(5);
+        EXPECT_GT(bot.taps[OrderType::Room], 0);
+    }
 }
 
 /// The parameter is a hotel's last main level, which uses everything that the hotel has.

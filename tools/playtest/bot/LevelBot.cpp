@@ -97,7 +97,8 @@ void LevelBot::Step() {
     // A dialog of the phone, such as the one that the back key opens, covers the level until it is answered.
     const bool phoneAsks = StandIns::Instance().Host().CurrentDialog() != nullptr;
     bool tapped = (phoneAsks && driver_.TryTap("Host/btnCancel")) || FollowTutorial(driver_);
-    if (!tapped && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() && !WindowOnTop()) {
+    if (!tapped && !phoneAsks && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() &&
+        !WindowOnTop()) {
         floor_.Look(driver_.PlayedSeconds(), pace.noticeSeconds);
         tapped = SendWaiter() || ChooseLodging() || SendReceptionist();
     }
