@@ -14,7 +14,7 @@ inline GameOptions DesktopOptions() {
     options.engine.seed = std::random_device()();
     options.engine.unixTime =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    options.engine.audio = Audio::Output::Device;
+    options.engine.audio = Audio::Output::Deferred;
     return options;
 }
 

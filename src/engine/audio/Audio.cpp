@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <utility>
+
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -7,9 +9,24 @@
 
 namespace bellhop {
 
-Audio::Audio(Output output) : device_(output == Output::Device ? AudioDevice::Open() : nullptr) {}
+Audio::Audio(Output output)
+    : deviceWanted_(output == Output::Deferred), device_(output == Output::Device ? AudioDevice::Open() : nullptr) {}
 
 Audio::~Audio() = default;
+
+void Audio::OpenDevice() {
+    if (!std::exchange(deviceWanted_, false)) {
+        return;
+    }
+    device_ = AudioDevice::Open();
+    for (Voice& voice : voices_) {
+        // A paused voice starts too; the next Update pauses its track.
+        if (device_ && voice.begun && !Ended(voice)) {
+            const AudioChannel& channel = *voice.channel;
+            voice.track = device_->Start(*channel.Clip(), channel.looping_, channel.mute ? 0 : channel.Volume());
+        }
+    }
+}
 
 void Audio::Update() {
     for (const Voice& voice : voices_) {

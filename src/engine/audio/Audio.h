@@ -17,7 +17,9 @@ class AudioDevice;
 /// Moves every playing AudioChannel on by frame time and, where there is a sound card, makes it heard.
 class Audio : public Service<Audio> {
 public:
-    enum class Output { None, Device };
+    /// `Deferred` waits for OpenDevice: looking for a sound card can take a tenth of a second, which the first frame
+    /// should not wait for.
+    enum class Output { None, Device, Deferred };
 
     /// When the device cannot be opened that is logged, and the service runs as with `Output::None`.
     explicit Audio(Output output = Output::None);
@@ -27,6 +29,9 @@ public:
     void Update();
 
     bool HasDevice() const { return device_ != nullptr; }
+
+    /// Opens the device that `Output::Deferred` put off, once; what is playing by then is heard from its start.
+    void OpenDevice();
 
     /// The names of the clips that are playing, oldest first: muted ones included, as the switch may unmute them, but
     /// not those faded out, which play on at no volume.
@@ -52,6 +57,7 @@ private:
     void DropEndedVoices();
     void SendToDevice(Voice& voice);
 
+    bool deviceWanted_ = false;
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
     std::map<std::string, int> started_;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Painter.h"
 #include "engine/loop/Engine.h"
@@ -74,6 +75,7 @@ void RunOnDesktop(Engine& engine, Display& display) {
         display.Present(painter);
         if (std::exchange(firstFrame, false)) {
             Log::Info(fmt::format("the first frame was shown {:.2f} s after the launch", SecondsSinceLaunch()));
+            Audio::Get().OpenDevice();
         }
         display.LimitFrameRate(Time::Get().targetFrameRate);
     }

@@ -82,6 +82,32 @@ TEST_P(AudioDriverTest, ChannelsFollowFrameTime) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST(AudioDeferredTest, OpensTheDeviceWhenAskedAndHandsItWhatPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const SoundFolder folder;
+    LogCapture log;
+    Time time;
+    Audio audio(Audio::Output::Deferred);
+    AudioChannel music;
+    music.SetClip(std::make_shared<AudioClip>(folder.Write("theme.wav", SilentWav(1))));
+    music.loop = true;
+    music.Play();
+    time.Advance(0.25);
+    audio.Update();
+    EXPECT_FALSE(audio.HasDevice());
+
+    audio.OpenDevice();
+    audio.OpenDevice();
+    for (int i = 0; i < 5; ++i) {
+        time.Advance(0.25);
+        audio.Update();
+    }
+    EXPECT_TRUE(audio.HasDevice());
+    EXPECT_THAT(audio.Playing(), ElementsAre("theme"));
+    EXPECT_DOUBLE_EQ(music.Position(), 0.25);
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSoundCard, AudioDriverTest, testing::Values("dummy", "absent"),
                          [](const auto& driver) { return std::string(driver.param); });
 
