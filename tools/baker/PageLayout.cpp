@@ -10,7 +10,9 @@
 namespace bellhop {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Tall pages keep a hotel's scene, or the interface kit, on one texture, so that their sprites share batches.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 4096;
 
 void PlaceOn(PageLayout& page, const stbrp_rect& rect) {
     page.places.push_back({static_cast<size_t>(rect.id), rect.x + kSpriteMargin, rect.y + kSpriteMargin});
@@ -20,8 +22,8 @@ void PlaceOn(PageLayout& page, const stbrp_rect& rect) {
 /// Fills one page and leaves in `waiting` what did not fit.
 PageLayout FillPage(std::vector<stbrp_rect>& waiting) {
     stbrp_context packer;
-    std::vector<stbrp_node> skyline(kPageSide);
-    stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
+    std::vector<stbrp_node> skyline(kPageWidth);
+    stbrp_init_target(&packer, kPageWidth, kPageHeight, skyline.data(), kPageWidth);
     PageLayout page;
     // One at a time, because the packer's own sort orders equal sizes differently from one C library to the next.
     for (stbrp_rect& rect : waiting) {
@@ -41,7 +43,7 @@ std::vector<PageLayout> PackPages(const std::vector<Drawing>& drawings) {
     for (int i = 0; i < std::ssize(drawings); ++i) {
         const auto [width, height] = drawings[i].texels;
         const stbrp_rect rect{.id = i, .w = width + 2 * kSpriteMargin, .h = height + 2 * kSpriteMargin};
-        if (rect.w > kPageSide || rect.h > kPageSide) {
+        if (rect.w > kPageWidth || rect.h > kPageHeight) {
             PlaceOn(pages.emplace_back(), rect);
         } else {
             waiting.push_back(rect);

@@ -14,7 +14,7 @@
 namespace bellhop {
 namespace {
 
-/// In texels at full detail: four whole pages.
+/// In texels at full detail: four pages of 2048 square, two of the tallest.
 constexpr std::int64_t kTextureBudget = 16 << 20;
 /// What was drawn within this many frames stays whatever the budget, so that a blinking sprite is not loaded anew.
 constexpr std::int64_t kFramesAlwaysKept = 180;

@@ -118,11 +118,12 @@ TEST_F(BakerTest, ComposesVariantsFromSharedParts) {
 TEST_F(BakerTest, SpillsOntoMorePagesAndGivesAHugeSpriteItsOwn) {
     WriteSheet("A/a.svg", R"svg(
         <symbol id="huge" viewBox="0 0 2400 10"/>
-        <symbol id="large{n}" data-each="n=1..2" viewBox="0 0 1100 1100"/>)svg");
+        <symbol id="large{n}" data-each="n=1..3" viewBox="0 0 1100 1400"/>)svg");
     ASSERT_TRUE(Bake()) << log_;
 
-    EXPECT_EQ(Atlas()["pages"], R"([{"file":"A_0.png","size":[2406,16]}, {"file":"A_1.png","size":[1106,1106]},
-                                    {"file":"A_2.png","size":[1106,1106]}])"_json);
+    // Two stack on a tall page; the third does not fit beside or below them.
+    EXPECT_EQ(Atlas()["pages"], R"([{"file":"A_0.png","size":[2406,16]}, {"file":"A_1.png","size":[1106,2812]},
+                                    {"file":"A_2.png","size":[1106,1406]}])"_json);
 }
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
