@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
 #include "framework/events/EvtManager.h"

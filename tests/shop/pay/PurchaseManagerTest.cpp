@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "shop/pay/PurchaseManager.h"
 #include "tests/support/PlatformTest.h"
 
