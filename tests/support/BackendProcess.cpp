@@ -14,7 +14,11 @@ namespace bellhop {
 BackendProcess::BackendProcess() {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bellhop-backend";
     int output[2];
-    if (pipe(output) != 0 || (process_ = fork()) < 0) {
+    if (pipe(output) != 0) {
+        throw std::runtime_error("the backend cannot be started");
+    }
+    process_ = fork();
+    if (process_ < 0) {
         throw std::runtime_error("the backend cannot be started");
     }
     if (process_ == 0) {
