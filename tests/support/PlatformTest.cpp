@@ -51,6 +51,7 @@ std::vector<JsonFields::Json> PlatformTest::Reports(std::string_view name) {
     const std::string text = AnalyticsText();
     std::vector<JsonFields::Json> reports;
     for (const std::string_view line : Split(Trim(text), '\n')) {
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         const JsonFields::Json report = JsonFields::ParseObject(line).value();
         if (JsonFields::Text(report, "event") == name || JsonFields::Text(report, "type") == name) {
             reports.push_back(report.at("properties"));

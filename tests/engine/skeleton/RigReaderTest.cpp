@@ -46,7 +46,8 @@ TEST(RigReader, AnExtendingRigChangesBonesSkinsAndAnimations) {
     rig->FindAnimation("bow")->Apply(0, rig->setup, pose);
     std::vector<PlacedBone> placed;
     rig->Place(pose, placed);
-    const PlacedBone& nose = placed[*rig->FindBone("nose")];
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const PlacedBone& nose = placed[rig->FindBone("nose").value()];
     EXPECT_LT(Distance(nose.transform.origin, {7, 25}), 1e-4);
     EXPECT_EQ(nose.color.a, 0.5F);
 }

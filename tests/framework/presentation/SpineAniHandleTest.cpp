@@ -107,7 +107,8 @@ TEST_F(SpineAniHandleTest, AFollowerKeepsToItsBoneInWorldUnitsWhenTheActorTurnsR
     handle.PlayAniByName("runL", true);
     for (int step = 0; step < 3; ++step) {
         Run(0.1F);
-        const Vec2 bone = skeleton.BoneTransform("itemL")->origin;
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+        const Vec2 bone = skeleton.BoneTransform("itemL").value().origin;
         EXPECT_LT(Distance(dish.Position(), {5 - bone.x / 100, bone.y / 100}), 1e-4);
     }
 }

@@ -139,8 +139,10 @@ TEST_F(GuideTest, OnlyASettledHoleLetsATapThrough) {
         <step id="anywhere" widget="MainWin/btnSet" text="40001" hide="OnClickScreen"/>
         <step id="hole" widget="MainWin/btnSet" hole="Circel"/>)");
     ReachHub();
-    const Vec2 settings = *ReachablePoint("MainWin/btnSet");
-    const Vec2 play = *ReachablePoint("MainWin/btnLevelInfo");
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const Vec2 settings = ReachablePoint("MainWin/btnSet").value();
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const Vec2 play = ReachablePoint("MainWin/btnLevelInfo").value();
 
     Raise("go", 1);
     driver.TapAt(settings);

@@ -49,7 +49,8 @@ protected:
     }
 
     void Publish(const MailDataList& mails) {
-        Store(kShared, "MailData", *MailRecords::Encode(mails));
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+        Store(kShared, "MailData", MailRecords::Encode(mails).value());
         Play("restart\nhub");
     }
 
@@ -254,7 +255,8 @@ TEST_F(MailTest, TheBackOfficeRefusesABadForm) {
 
 TEST_F(MailTest, TheBackOfficeWritesOnlyAListThatItHasReadFromThatAccount) {
     Store(kShared, "MailData", "damaged");
-    Store("one", "SelfMailData", *MailRecords::Encode(MailDataList{Letter(1), Letter(2)}));
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    Store("one", "SelfMailData", MailRecords::Encode(MailDataList{Letter(1), Letter(2)}).value());
     Play("back-office MailBackStage");
     Fill("mailname", "70032");
     Fill("des", "70033");
@@ -270,6 +272,7 @@ TEST_F(MailTest, TheBackOfficeWritesOnlyAListThatItHasReadFromThatAccount) {
 
     Fill("roleid", "one");
     Play("tap btnDel\ntap btnSure\ntext AlertTip 删除成功");
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const MailDataList left = MailRecords::DecodeMails(Stored("one", "SelfMailData")).value();
     EXPECT_THAT(left, ElementsAre(testing::Field(&MailData::id, 2)));
 }

@@ -18,6 +18,7 @@ protected:
 
     /// The report has at least the properties of `expected`, a JSON object.
     static void ExpectHas(const JsonFields::Json& report, std::string_view expected) {
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         const JsonFields::Json wanted = JsonFields::ParseObject(expected).value();
         for (const auto& [name, value] : wanted.items()) {
             EXPECT_EQ(report.value(name, JsonFields::Json()).dump(), value.dump()) << name;
@@ -99,10 +100,12 @@ TEST_F(AnalyticsTest, AttributionSendsNothingUntilAnUploaderIsCalled) {
     EXPECT_TRUE(server.requests.empty());
 
     attribution.UploadConversion(GuiYinAction::Purchase, 6);
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     ExpectHas(JsonFields::ParseObject(server.requests.at(0).body).value().at("actions").at(0),
               R"({"action_type":"PURCHASE","action_param":{"value":600},"trace":{"click_id":""}})");
     attribution.UploadClue(GuiYinAction::Purchase, 6);
     const HttpRequest& clue = server.requests.at(1);
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     ExpectHas(JsonFields::ParseObject(clue.body).value(), R"({"event_type":"2","props":{"pay_amount":600}})");
     auto query = DecodeForm(clue.url.substr(clue.url.find('?') + 1));
     const auto [first, second] = std::minmax(query["timestamp"], query["nonce"]);

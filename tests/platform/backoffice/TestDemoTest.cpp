@@ -37,14 +37,18 @@ constexpr std::string_view kMe = "<color=red>我</color>";
 class TestDemoTest : public GameTest {
 protected:
     Shown Read() {
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         const std::string nameColumn = TextAt("rankname").value();
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         const std::string scoreColumn = TextAt("rankscore").value();
         const std::vector<std::string_view> names = Split(nameColumn, '\n');
         const std::vector<std::string_view> scores = Split(scoreColumn, '\n');
         EXPECT_EQ(names.size(), scores.size());
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         Shown shown{ParseNumber<int>(scores.at(0)).value()};
         int sum = 0;
         for (std::size_t i = 1; i < names.size(); ++i) {
+            // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
             shown.rows.emplace_back(names[i], ParseNumber<int>(scores[i]).value());
             sum += shown.rows.back().second;
         }
@@ -71,7 +75,8 @@ TEST_F(TestDemoTest, EachButtonRaisesWhomItNamesAndFourRivalsSitOutARefresh) {
         const Shown after = Read();
         EXPECT_EQ(after.ScoreOf(kMe), before.ScoreOf(kMe));
         EXPECT_EQ(after.ChangedSince(before), 14 - 4);
-        EXPECT_EQ(*TextAt("curUpdatCount"), fmt::format("第{}次刷新 <color=red></color>", refresh));
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+        EXPECT_EQ(TextAt("curUpdatCount").value(), fmt::format("第{}次刷新 <color=red></color>", refresh));
     }
 
     const Shown before = Read();

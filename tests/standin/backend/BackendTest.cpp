@@ -15,14 +15,17 @@ protected:
     }
 
     ServerBackData Read(const std::string& openId, const std::string& key) {
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         return ServerBackData::Parse(Post(ApiPath::GetData, {{"open_id", openId}, {"key", key}}).body, key).value();
     }
 
     bool Stores(const std::string& data) {
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         return ServerBackData::Parse(Post(ApiPath::SaveData, {{"data", data}}).body).value().Succeeded();
     }
 
     static std::string Sealed(const std::string& text, const char* key = "0123456789abcdef") {
+        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         return AESEncryption::AesEncryptor_Hex(text, key).value();
     }
 
@@ -56,7 +59,8 @@ TEST_F(BackendTest, MakesDistinctOrdersAndOnlyForTheRightSecret) {
     };
     const auto first = order("secret");
     ASSERT_TRUE(first);
-    EXPECT_NE(order("secret").value(), *first);
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    EXPECT_NE(order("secret").value(), first.value());
     EXPECT_FALSE(order("guess"));
 }
 

@@ -59,7 +59,8 @@ TEST_F(WindowMgrTest, TheConfirmPopUpOpensWithSoundAndConfirmsOnce) {
     EXPECT_TRUE(windows.CanClick());
     EXPECT_EQ(Audio::Get().Started().size(), 1U);
 
-    const Vec2 sure = *ReachablePoint("btnSure");
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const Vec2 sure = ReachablePoint("btnSure").value();
     driver.TapAt(sure);
     driver.TapAt(sure);
     Play("gone SurePopWin");
