@@ -90,6 +90,7 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
         const rlimit fullDisk{1, usual.rlim_max};
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &fullDisk);
+        // Two calls on purpose: a retry on a full disk must fail as well. NOLINTNEXTLINE(misc-redundant-expression)
         const bool saved = Preferences::Commit() || Preferences::Commit();
         setrlimit(RLIMIT_FSIZE, &usual);
         std::signal(SIGXFSZ, handler);
