@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "framework/audio/SoundMgr.h"
+#include "level/installation/machine/DropOff.h"
 #include "tests/level/installation/InstallationTest.h"
 
 namespace bellhop {
@@ -83,6 +86,36 @@ TEST_F(LodgingTest, ADroppedItemIsCarriedToTheRoomWhereItsOwnerWaits) {
     Until([&] { return room.IsDirty(); });
     EXPECT_FALSE(room.HasShowDrop());
 }
+
+/// Whether the guest reaches its room before the waiter has carried its dropped item there.
+class DroppedItemTest : public LodgingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DroppedItemTest, IsPaidInFullAfterALongWaitAtTheDesk) {
+    const bool ownerFirst = GetParam();
+    BeginWith({.type = "DropOff",
+               .parts = PutPlaces("<SpriteRenderer/>"),
+               .stops = R"(<stop name="thing" kind="DropOff" thing="Thing" staff="7" guests="4"/>)",
+               .guest = "\"CheckIn,DropOff,Room,CheckOut,Leave\",0,0,11021,1"});
+    Guest& guest = AwaitNeed("desk");
+    Until([&] { return guest.CurWaitType() == WaitType::Yellow; });
+    CheckIn("roomA");
+    Until([] { return std::ranges::any_of(TheThing<DropOff>().Drops(), &DropOffShow::HasShow); });
+    const int before = Level().ResultGolds();
+    if (ownerFirst) {
+        Until([] { return Stop("roomA").GetCurReadyGuest() != nullptr; });
+    }
+    Visit();
+    Visit("roomA");
+    ASSERT_EQ(Stop("roomA").GetCurReadyGuest() != nullptr, ownerFirst);
+    Until([&] { return !guest.gameObject->Active(); }, 10);
+    // The dish and the room's service are worth 6 each; nobody waited for them with a ring.
+    EXPECT_EQ(Level().ResultGolds() - before, 6 + 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, DroppedItemTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OwnerFirst" : "ItemFirst";
+                         });
 
 TEST_F(LodgingTest, ATableIsLaidThenServedThenBare) {
     Begin({.guests = {"\"CheckIn,DinnerTable,CheckOut,Leave\",1,0,,"},
