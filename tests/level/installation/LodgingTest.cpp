@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/audio/SoundMgr.h"
@@ -87,34 +89,64 @@ TEST_F(LodgingTest, ADroppedItemIsCarriedToTheRoomWhereItsOwnerWaits) {
     EXPECT_FALSE(room.HasShowDrop());
 }
 
-/// Whether the guest reaches its room before the waiter has carried its dropped item there.
-class DroppedItemTest : public LodgingTest, public testing::WithParamInterface<bool> {};
+struct DroppedItemCase {
+    const char* lodging;
+    /// The guest reaches its room or table before the waiter has carried its dropped item there.
+    bool ownerFirst;
+};
+
+void PrintTo(const DroppedItemCase& run, std::ostream* out) {
+    *out << run.lodging << (run.ownerFirst ? ", owner first" : ", item first");
+}
+
+class DroppedItemTest : public LodgingTest, public testing::WithParamInterface<DroppedItemCase> {
+protected:
+    static constexpr int kTable = 11022;
+
+    /// A drop-off counter on the way from the desk to room A or to a table.
+    void BeginDropOff() {
+        const bool atTable = std::string_view(GetParam().lodging) == "table";
+        Begin({.guests = {fmt::format("\"CheckIn,DropOff,{},CheckOut,Leave\",0,0,{},1",
+                                      atTable ? "DinnerTable" : "Room", kDish)},
+               .targetNum = 1000,
+               .stops = R"(<stop name="thing" kind="DropOff" thing="Thing" staff="7" guests="4"/>
+                           <stop name="table" kind="DinnerTable" thing="Table" staff="20" guests="20"/>)",
+               .things = fmt::format(R"(<node name="Thing" px="300,0"><HotelInstallationModel thingId="{}"/>{}</node>
+                                        <node name="Table" include="Assets/Prefabs/Scenes/Common/Lodging.prefab"
+                                              px="300,400"><HotelInstallationModel thingId="{}"/></node>)",
+                                     kThing, PutPlaces("<SpriteRenderer/>"), kTable),
+               .installations = fmt::format("{},0,,,5,8,6,,0,\"2,1\",\"2,3\",10,,0,0,,DropOff,2\r\n"
+                                            "{},0,,,,,6,,0,,,20,,0,0,,Food,1\r\n"
+                                            "{},0,,,5,8,6,,0,1,1,10,,0,0,,DinnerTable,1\r\n",
+                                            kThing, kDish, kTable)});
+    }
+};
 
 TEST_P(DroppedItemTest, IsPaidInFullAfterALongWaitAtTheDesk) {
-    const bool ownerFirst = GetParam();
-    BeginWith({.type = "DropOff",
-               .parts = PutPlaces("<SpriteRenderer/>"),
-               .stops = R"(<stop name="thing" kind="DropOff" thing="Thing" staff="7" guests="4"/>)",
-               .guest = "\"CheckIn,DropOff,Room,CheckOut,Leave\",0,0,11021,1"});
+    const auto [lodging, ownerFirst] = GetParam();
+    BeginDropOff();
     Guest& guest = AwaitNeed("desk");
     Until([&] { return guest.CurWaitType() == WaitType::Yellow; });
-    CheckIn("roomA");
+    CheckIn(lodging);
     Until([] { return std::ranges::any_of(TheThing<DropOff>().Drops(), &DropOffShow::HasShow); });
     const int before = Level().ResultGolds();
     if (ownerFirst) {
-        Until([] { return Stop("roomA").GetCurReadyGuest() != nullptr; });
+        Until([&] { return Stop(lodging).GetCurReadyGuest() != nullptr; });
     }
     Visit();
-    Visit("roomA");
-    ASSERT_EQ(Stop("roomA").GetCurReadyGuest() != nullptr, ownerFirst);
-    Until([&] { return !guest.gameObject->Active(); }, 10);
-    // The dish and the room's service are worth 6 each; nobody waited for them with a ring.
+    Visit(lodging);
+    ASSERT_EQ(Stop(lodging).GetCurReadyGuest() != nullptr, ownerFirst);
+    Until([&] { return Level().ResultGolds() != before; }, 10);
+    // The dish and the service of the room or table are worth 6 each; nobody waited for them with a ring.
     EXPECT_EQ(Level().ResultGolds() - before, 6 + 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrivals, DroppedItemTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "OwnerFirst" : "ItemFirst";
+INSTANTIATE_TEST_SUITE_P(Arrivals, DroppedItemTest,
+                         testing::Values(DroppedItemCase{"roomA", true}, DroppedItemCase{"roomA", false},
+                                         DroppedItemCase{"table", true}, DroppedItemCase{"table", false}),
+                         [](const testing::TestParamInfo<DroppedItemCase>& info) {
+                             return std::string(info.param.lodging) +
+                                    (info.param.ownerFirst ? "OwnerFirst" : "ItemFirst");
                          });
 
 TEST_F(LodgingTest, ATableIsLaidThenServedThenBare) {
