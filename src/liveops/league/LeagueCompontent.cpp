@@ -177,6 +177,7 @@ void LeagueCompontent::OnOpenTimeEnd() {
     if (TimeRemains()) {
         return;
     }
+    CatchUpToEnd();
     statusTimer_.Reset();
     robotTimer_.Reset();
     WatchWindows(true);
@@ -217,6 +218,8 @@ void LeagueCompontent::CheckEnd() {
 }
 
 void LeagueCompontent::ResetStatus() {
+    // The next contest's tier goes by this one's final rank.
+    CatchUpToEnd();
     openStatus_ = false;
     lastRank_ = curRank_;
     UpdateData();

@@ -95,6 +95,9 @@ private:
 
     void InitRanks();
     void CatchUp(bool first = false);
+    /// Once the contest is over, runs both simulations up to its end, so that its final rank and total are the same
+    /// whenever they are read.
+    void CatchUpToEnd();
     int TakeSteps(DateTime& clock, int stepSeconds) const;
     bool MoveRobots(bool online, bool first);
     void AddRobotTimer();

@@ -35,6 +35,12 @@ void LeagueCompontent::CatchUp(bool first) {
     UpdateAllGiftRank(/*online=*/false);
 }
 
+void LeagueCompontent::CatchUpToEnd() {
+    if (openStatus_ && !TimeRemains()) {
+        CatchUp();
+    }
+}
+
 // Moves the clock on by whole steps, within the contest's day, so that the rest of a step is kept for later.
 int LeagueCompontent::TakeSteps(DateTime& clock, int stepSeconds) const {
     clock = std::max(clock, endTime_.AddDays(-1));

@@ -91,6 +91,35 @@ TEST_F(LeagueTest, AGoalThatTheLastHoursReachUnderTheOpenRankingIsPaidWithTheRan
     EXPECT_EQ(Items().Gold() - gold, 50 + 80 + 160) << "two goals, and the tenth place's reward";
 }
 
+/// A way for the game to meet the contest's end: the steps that lead from the noon of the save into the ranking.
+struct EndWay {
+    const char* name;
+    const char* steps;
+};
+
+class LeagueEndTest : public LeagueTest, public testing::WithParamInterface<EndWay> {};
+
+TEST_P(LeagueEndTest, TheFinalRankIsTheSameHoweverTheGameMeetsTheEnd) {
+    // Every rival gains 3 an hour, so that by midnight all of them have passed the player's 38.
+    SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
+    StartWith("set leagueticketsreceved 1\nset leaguepaidscore 4800");
+    Play(GetParam().steps);
+    EXPECT_EQ(League().MyRank()->currank, 19);
+    const int gold = Items().Gold();
+    TapForReward("LeagueRankWin/btnPlay");
+    EXPECT_EQ(Items().Gold(), gold + 100) << "the reward of the ranks beyond the tenth";
+    EXPECT_EQ(League().CurRank(), 2);
+    ASSERT_EQ(Reports("gather").size(), 1U);
+    EXPECT_EQ(Reports("gather")[0]["gather_rank"], "19");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeagueEndTest,
+    testing::Values(EndWay{"RunningAcrossIt", "hub\nclock +43199\nwait 2\nuntil LeagueRankWin"},
+                    EndWay{"StartedAfterIt", "close\nclock +43200\nlaunch\nlogin\nreach LeagueRankWin"},
+                    EndWay{"InTheBackground", "hub\nfocus off\nclock +43200\nfocus on\nuntil LeagueRankWin"}),
+    [](const testing::TestParamInfo<EndWay>& info) { return info.param.name; });
+
 TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
     FreezeRivals();
     StartWith("set leaguescorerank A+9+1-MyName+0+2");
@@ -102,6 +131,14 @@ TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
     Play("tap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin");
     driver.SkipClock(kSecondsPerDay);
     Play("until LeagueEndWin\ngone GatherWin\nexpect leaguecfgid 3\nhub\nexpect leaguecfgid 3");
+}
+
+TEST_F(LeagueTest, WithoutATicketTheTierGoesByWhereTheRivalsStandAtMidnight) {
+    SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
+    StartWith("hub");
+    driver.SkipClock(kUntilMidnight);
+    Play("until LeagueEndWin\ntext LeagueEndWin/txtTitle 段位下降");
+    EXPECT_EQ(League().CurRank(), 2);
 }
 
 TEST_F(LeagueTest, DamagedSavesGiveAPlayableContest) {
