@@ -27,7 +27,6 @@ void LeagueCompontent::InitData() {
     LoadContest();
     if (!openStatus_) {
         UpdateData();
-        AddRobotTimer();
         return;
     }
     const bool lost = ScoreRank().empty();
@@ -143,6 +142,7 @@ void LeagueCompontent::Start() {
     DataUtils::SaveData(PlayerPrefsKey::LeagueLastGiftRobotUpdate, TimeUtils::DateTimeToString(lastGiftRobotUpdate_));
     InitRanks();
     CatchUp(/*first=*/true);
+    AddRobotTimer();
     AddStatusTimer();
     EvtManager::Instance().DispatchEvent(EvtName::ActivityOpen, {FunctionOpenType::League});
 }

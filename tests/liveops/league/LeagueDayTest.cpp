@@ -141,6 +141,25 @@ TEST_F(LeagueTest, WithoutATicketTheTierGoesByWhereTheRivalsStandAtMidnight) {
     EXPECT_EQ(League().CurRank(), 2);
 }
 
+TEST_F(LeagueTest, AContestThatStartsInPlayGrowsItsCollectiveTotalAsTheGameRuns) {
+    SetPace("60,5,5,5,5", "300,0,0,0,0,1800,0,0,0");
+    const auto growth = [this] {
+        Play("hub");
+        const int total = League().TotalScore();
+        Play("wait 130");
+        return League().TotalScore() - total;
+    };
+    // Yesterday's contest is over, and the next waits for the first victory on the road.
+    StartWith("set leaguecfgid 3\nset leagueendtime 20260305000000\nset chapterprogress_12 12102");
+    ASSERT_FALSE(League().OpenStatus());
+    Play("hub\nstart-level\nplay-level\nreach GatherBeginWin");
+    EXPECT_GT(growth(), 0) << "started when a level was left";
+
+    driver.SkipClock(League().GetOverTime());
+    Play("until LeagueEndWin\ntap LeagueEndWin/btnClose\nuntil GatherBeginWin");
+    EXPECT_GT(growth(), 0) << "started at midnight";
+}
+
 TEST_F(LeagueTest, DamagedSavesGiveAPlayableContest) {
     for (const std::string_view damage : {
              "set leaguescorerank A+5+1-MyName+3",
