@@ -29,11 +29,11 @@ void LeagueCompontent::InitData() {
         UpdateData();
         return;
     }
-    const bool lost = ScoreRank().empty();
-    if (lost) {
+    // A lost ranking starts again, and its robots go on from the saved clock.
+    if (ScoreRank().empty()) {
         InitRanks();
     }
-    CatchUp(/*first=*/lost);
+    CatchUp();
     // The game may have ended between a victory and the ranking that follows it.
     if (!ranking_.Climbed()) {
         UpdateRanks(/*self=*/true, /*online=*/false, /*first=*/false);
@@ -138,7 +138,9 @@ void LeagueCompontent::Start() {
     SetTotalScore(0);
     SetLastTotalScore(0);
     SetRobotOnlineTimes(0);
-    lastGiftRobotUpdate_ = TimeUtils::GetDay(0);
+    // The robots have been at it since the day began.
+    lastRankRobotUpdate_ = lastGiftRobotUpdate_ = TimeUtils::GetDay(0);
+    DataUtils::SaveData(PlayerPrefsKey::LeagueLastRobotUpdate, TimeUtils::DateTimeToString(lastRankRobotUpdate_));
     DataUtils::SaveData(PlayerPrefsKey::LeagueLastGiftRobotUpdate, TimeUtils::DateTimeToString(lastGiftRobotUpdate_));
     InitRanks();
     CatchUp(/*first=*/true);

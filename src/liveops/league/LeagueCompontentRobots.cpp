@@ -14,9 +14,6 @@ namespace bellhop {
 void LeagueCompontent::InitRanks() {
     ranking_ = LeagueRanking::Fresh(CurRankConf()->rankcount);
     SaveRanking();
-    // New robots have been at it since the day began.
-    lastRankRobotUpdate_ = endTime_.AddDays(-1);
-    DataUtils::SaveData(PlayerPrefsKey::LeagueLastRobotUpdate, TimeUtils::DateTimeToString(lastRankRobotUpdate_));
 }
 
 void LeagueCompontent::SaveRanking() const {

@@ -172,7 +172,8 @@ TEST_F(LeagueTest, DamagedSavesGiveAPlayableContest) {
          }) {
         SCOPED_TRACE(damage);
         StartWith(damage);
-        Play("hub\nset leagueticketsreceved 1\nreach LeagueRankWin\nsee LeagueRankWin/Cell#4\nhub");
+        // A rebuilt ranking goes on from the saved clock, so its robots score in the hour that follows.
+        Play("hub\nset leagueticketsreceved 1\nclock +3600\nreach LeagueRankWin\nsee LeagueRankWin/Cell#4\nhub");
         EXPECT_GE(League().ScoreRank().size(), 20U);
         EXPECT_EQ(std::ranges::count_if(League().ScoreRank(), &RankData::IsPlayer), 1);
         EXPECT_THAT(League().ScoreRank().front().score, testing::AllOf(testing::Gt(0), testing::Lt(400)));
