@@ -1,5 +1,6 @@
 // A contest as the player meets it, by touches.
 #include "framework/save/PlayerBaseData.h"
+#include "playtest/driver/Widgets.h"
 #include "tests/liveops/league/LeagueTest.h"
 
 namespace bellhop {
@@ -35,7 +36,9 @@ TEST_F(LeagueTest, AWholeDayLeadsFromTheTicketThroughRivalsAndGoalsToAHigherTier
     const int score = League().MyRank()->score;
     driver.SkipClock(League().GetOverTime());
     Play("until LeagueRankWin\ngone LeagueRankWin/btnClose 0\ngone LeagueRankWin/btnRule 0");
-    TapForReward("LeagueRankWin/btnPlay");
+    driver.Tap("LeagueRankWin/btnPlay");
+    Play("see DisplayItemWin/*=100\ntap DisplayItemWin/btnClose\nsee DisplayItemWin/*=300");
+    Play("tap DisplayItemWin/btnClose\ngone DisplayItemWin");
     EXPECT_EQ(Items().Gold(), gold + 100 + 300);
     Play("text LeagueEndWin/txtTitle 晋级成功\ntap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nsee objSmell");
     Play("expect leaguerank 2\nexpect leaguecfgid 2\nexpect leagueticketsreceved 0");
@@ -78,16 +81,21 @@ TEST_F(LeagueTest, InTheLastHotelsEndTheRewardCanStillBeClaimedWhenTimeRunsOut) 
     Play("until LeagueEndWin\nexpect leaguecfgid 2");
 }
 
-TEST_F(LeagueTest, AGoalThatTheLastHoursReachUnderTheOpenRankingIsPaidWithTheRank) {
-    // The total grows by 400 an hour, so the second goal falls in the contest's last hours, which are counted only
-    // when the reward is claimed.
+TEST_F(LeagueTest, GoalsThatTheLastHoursReachUnderTheOpenRankingArePaidAndShownWithTheRank) {
+    // The total grows by 400 an hour, so two goals fall in the contest's last hours, which are counted at midnight.
     SetPace("3600,400,400,400,400", "300,0,0,0,0,1800,0,0,0");
+    // Closed before its bar has reached the goal, the window still shows what the goal paid.
+    StartWith("set leagueticketsreceved 1\nset leaguetotalscore 3100\nset leaguepaidscore 1600");
+    Play("reach LeagueRankWin\ntap LeagueRankWin/btnClose\nuntil DisplayItemWin\nsee DisplayItemWin/*=50\nhub");
+
     StartWith("set leagueticketsreceved 1\nset leaguetotalscore 1600\nset leaguepaidscore 1600");
     Play("reach LeagueRankWin\nuntil LeagueRankWin");
     const int gold = Items().Gold();
     driver.SkipClock(kUntilMidnight);
-    Play("text txtPlayDes 领取");
-    TapForReward("LeagueRankWin/btnPlay");
+    // The claim comes before the bar has had time to fill.
+    Play("text txtPlayDes 领取\ntap LeagueRankWin/btnPlay");
+    Play("until DisplayItemWin\nsee DisplayItemWin/*=130\ntap DisplayItemWin/btnClose");
+    Play("see DisplayItemWin/*=160\ntap DisplayItemWin/btnClose\nuntil LeagueEndWin");
     EXPECT_EQ(Items().Gold() - gold, 50 + 80 + 160) << "two goals, and the tenth place's reward";
 }
 
@@ -131,6 +139,14 @@ TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
     Play("tap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin");
     driver.SkipClock(kSecondsPerDay);
     Play("until LeagueEndWin\ngone GatherWin\nexpect leaguecfgid 3\nhub\nexpect leaguecfgid 3");
+}
+
+TEST_F(LeagueTest, TheOpenRankingShowsTheFinalScoresWhenItTurnsToTheClaim) {
+    SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
+    StartWith("set leagueticketsreceved 1\nset leaguepaidscore 4800");
+    Play("hub\ntap MainWin/btnLeague\nuntil LeagueRankWin\nwait 0.5\nclock +43199");
+    driver.Until([] { return TextAt("LeagueRankWin/txtPlayDes") == "领取"; }, "the claim");
+    EXPECT_EQ(TextAt("LeagueRankWin/Cell#0/txtScore"), "148") << "the leader's 112 and twelve hours' steps";
 }
 
 TEST_F(LeagueTest, WithoutATicketTheTierGoesByWhereTheRivalsStandAtMidnight) {
