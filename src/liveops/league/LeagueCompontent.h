@@ -98,7 +98,6 @@ private:
 
     void InitRanks();
     void CatchUp(bool first = false);
-
     int TakeSteps(DateTime& clock, int stepSeconds) const;
     bool MoveRobots(bool online, bool first);
     void AddRobotTimer();
