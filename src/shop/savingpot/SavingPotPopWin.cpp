@@ -7,7 +7,7 @@
 namespace bellhop {
 
 void SavingPotPopWin::CacheComponent() {
-    WindowBase::CacheComponent();
+    // Binds without the base part, so that it has no clips: it shows and hides at once.
     BindClose();
 }
 
