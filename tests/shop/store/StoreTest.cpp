@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "shop/store/GoldTrack.h"
@@ -184,6 +185,15 @@ TEST_F(StoreTest, TheDailyDiamondsRunThroughTheirChainAndStartAgainAfterMidnight
     Play("clock +7200\nwait 2\ngone StoreWin/btnClaim\nclock +28800\nsee StoreWin/btnClaim\ngone StoreWin/imgAd");
     TapForReward("StoreWin/btnClaim");
     EXPECT_EQ(Diamonds(), 23);
+}
+
+TEST_F(StoreTest, TheDailyDiamondsWaitStandsStillOverAPausedLevel) {
+    Play("set diamonds 0\nstart-level 11109\nwait 5\ntap FightWin/Booster5\ntap ShopItemWin/btnShop\nuntil StoreWin");
+    TapForReward("StoreWin/btnClaim");
+    const std::optional<std::string> left = TextAt("StoreWin/countdown/txtTime");
+    driver.Wait(3);
+    EXPECT_EQ(TextAt("StoreWin/countdown/txtTime"), left);
+    EXPECT_TRUE(left.value_or("").starts_with("00:04:5")) << left.value_or("no countdown");
 }
 
 TEST_F(StoreTest, ReviewModeHidesEverythingThatCostsMoney) {
