@@ -84,7 +84,10 @@ void AdWin::ShowProgress() {
     const float share = static_cast<float>(std::min(ladder.CurProgress(), lastStep)) / static_cast<float>(lastStep);
     bar_->SetSize({width, bar_->Size().y});
     barFill_->SetSize({width * share, barFill_->Size().y});
-    list_->UpdateContentPosition(std::max(ladder.CurProgress() - kClaimedStepsInView, 0));
+    // Over the last steps the list stays where it is.
+    if (ladder.CurProgress() < ladder.StepCount() - kClaimedStepsInView) {
+        list_->UpdateContentPosition(std::max(ladder.CurProgress() - kClaimedStepsInView, 0));
+    }
     btnWatch_->SetActive(!ladder.Complete());
     objComplete_->SetActive(ladder.Complete());
 }
