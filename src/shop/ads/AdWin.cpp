@@ -119,7 +119,7 @@ void AdWin::OnClickSkipToLast() {
 }
 
 void AdWin::OnClickClose() {
-    WindowBase::OnClickClose();
+    HideAfterPopAni();
     DataCollectMgr::Instance().CollectWin(WinStatus::SelfClose, Name());
 }
 

@@ -87,7 +87,7 @@ void StoreWin::OnPayEnd(const Args& args) {
 }
 
 void StoreWin::OnClickClose() {
-    WindowBase::OnClickClose();
+    HideAfterPopAni();
     DataCollectMgr::Instance().CollectWin(WinStatus::SelfClose, Name());
 }
 

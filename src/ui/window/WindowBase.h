@@ -76,6 +76,8 @@ protected:
 
     /// Has the window close with this clip, whose player may lie deeper in it; with no name it closes at once.
     void SetHideClip(ClipPlayer* player, std::string_view clip);
+    /// Plays the close tween of the root's WinPopAni, and then hides unless something else has hidden it meanwhile.
+    void HideAfterPopAni();
 
     /// The component at a path of the prefab; never null.
     template <class T>
