@@ -15,6 +15,7 @@
 #include "shop/packs/GiftPackConf.h"
 #include "ui/scroll/ZScrollView.h"
 #include "ui/widgets/AutoSizeImage.h"
+#include "ui/window/WinPopAni.h"
 
 namespace bellhop {
 namespace {
@@ -35,6 +36,7 @@ const ItemConf* CostumeIn(const GiftPackConf& pack) {
 
 void AdWin::CacheComponent() {
     WindowBase::CacheComponent();
+    popAni_ = Widget<WinPopAni>({});
     list_ = Widget<ZScrollView>("content/list");
     bar_ = Child("content/list/Viewport/Content/bar");
     barFill_ = &bar_->At("fill");
@@ -119,7 +121,7 @@ void AdWin::OnClickSkipToLast() {
 }
 
 void AdWin::OnClickClose() {
-    HideAfterPopAni();
+    HideAfter(*popAni_);
     DataCollectMgr::Instance().CollectWin(WinStatus::SelfClose, Name());
 }
 

@@ -59,12 +59,12 @@ void WindowBase::SetHideClip(ClipPlayer* player, std::string_view clip) {
     }
 }
 
-void WindowBase::HideAfterPopAni() {
-    root_->Require<WinPopAni>()->CloseWinAnim({this, [this] {
-                                                   if (isShow_) {
-                                                       Hide();
-                                                   }
-                                               }});
+void WindowBase::HideAfter(WinPopAni& popAni) {
+    popAni.CloseWinAnim({this, [this] {
+                             if (isShow_) {
+                                 Hide();
+                             }
+                         }});
 }
 
 void WindowBase::FitUi() {
