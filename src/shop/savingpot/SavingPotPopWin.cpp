@@ -7,7 +7,7 @@
 namespace bellhop {
 
 void SavingPotPopWin::CacheComponent() {
-    // Binds without the base part, so that it has no clips: it shows and hides at once.
+    // Leaves out the base binding, so that it has no clips and shows and hides at once.
     BindClose();
 }
 
