@@ -62,6 +62,8 @@ inline constexpr DataKey UpgradeItemLevel{"upgradeitemlevel", SaveType::Int, kSy
 inline constexpr DataKey UpGradeItemTime{"upgradeitemtime", SaveType::String, kSynced};
 /// Furthest level of a hotel; one per chapter id.
 inline constexpr DataKey CHAPTERPROGRESS{"chapterprogress", SaveType::Int, kSynced};
+/// The hotel whose requirement was passed and whose unlock pop-up, with its pack, is still to show; 0 for none.
+inline constexpr DataKey HotelUnlockOwed{"hotelunlockowed", SaveType::Int, kSynced};
 /// Win-streak end time.
 inline constexpr DataKey WinStreakEndTime{"winstreakendtime", SaveType::String, kSynced};
 /// Win-streak configuration id.
