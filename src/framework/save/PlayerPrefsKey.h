@@ -226,6 +226,8 @@ inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced};
 inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced};
 /// Spur-level ticket refresh time.
 inline constexpr DataKey SpurLevelTicketTime{"spurleveltickettime", SaveType::String, kSynced};
+/// The spur level whose pack was won and is still to be paid; 0 for none.
+inline constexpr DataKey SpurRewardOwed{"spurrewardowed", SaveType::Int, kSynced};
 /// First entry of a level already reported; one per chapter and level id.
 inline constexpr DataKey FirstEnterLevel{"firstenterlevel", SaveType::Int, kLocal};
 /// First finish of a level already reported; one per chapter and level id.
