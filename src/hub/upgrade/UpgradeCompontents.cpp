@@ -116,19 +116,24 @@ void UpgradeCompontents::OfferStore() {
 
 void UpgradeCompontents::OfferGoldExchange(const HotelInstallationConf& row, UpgradePrice price) {
     curUpConf_ = &row;
-    const Callback<bool, int> answer{this, &UpgradeCompontents::OnGoldExChanged};
     WindowMgr::Instance().CloseWin(WinName::Upgrade);
-    NotEnoughWin::Open(price.gold, price.diamonds, answer);
+    NotEnoughWin::Open(price.gold, price.diamonds, {this, &UpgradeCompontents::OnGoldExChanged},
+                       {this, &UpgradeCompontents::OnGoldPaid});
 }
 
-void UpgradeCompontents::OnGoldExChanged(bool exchanged, int cost) {
-    const HotelInstallationConf* row = std::exchange(curUpConf_, nullptr);
-    if (!exchanged || !row) {
-        WindowMgr::Instance().OpenWin(WinName::Upgrade);
-        return;
+void UpgradeCompontents::OnGoldPaid(int cost) {
+    if (const HotelInstallationConf* row = std::exchange(curUpConf_, nullptr)) {
+        OnUpLvSucceed(*row, cost);
     }
-    OnUpLvSucceed(*row, cost);
-    CheckOpenExpressWin();
+}
+
+void UpgradeCompontents::OnGoldExChanged(bool exchanged, int /*cost*/) {
+    curUpConf_ = nullptr;
+    if (exchanged) {
+        CheckOpenExpressWin();
+    } else {
+        WindowMgr::Instance().OpenWin(WinName::Upgrade);
+    }
 }
 
 void UpgradeCompontents::OnUpLvSucceed(const HotelInstallationConf& row, int goldPrice) {

@@ -56,7 +56,10 @@ public:
     /// Pays for the next level and starts its delivery, or offers what the player is short of.
     void StartUpInstallation(const HotelInstallationConf* row);
 
-    /// The answer of the gold exchange that StartUpInstallation offered; the exchange has paid for the level.
+    /// The gold exchange that StartUpInstallation offered has taken the price: the delivery starts in the same step.
+    void OnGoldPaid(int cost);
+
+    /// The gold exchange has closed, after it took the price or not.
     void OnGoldExChanged(bool exchanged, int cost);
 
     /// Delivers an installation's next level.

@@ -82,9 +82,12 @@ TEST_F(UpgradeTest, AShortageSpendsNothingAndOffersWhatIsMissing) {
     EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "");
 
     Buy(kRoom);
-    Upgrades().OnGoldExChanged(true, 200);
+    Upgrades().OnGoldPaid(200);
     EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "20260305121001");
     EXPECT_EQ(Items().Gold(), 199) << "the exchange takes the price itself";
+    Upgrades().OnGoldExChanged(true, 200);
+    EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "20260305121001");
+    EXPECT_THAT(TakeWindows(), ElementsAre("NotEnoughWin"));
 }
 
 TEST_F(UpgradeTest, DiamondsArePricedByEachStartedTenMinutes) {

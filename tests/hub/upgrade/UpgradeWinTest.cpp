@@ -135,6 +135,23 @@ TEST_F(UpgradeWinTest, MissingGoldCanBeRefusedOrPaidInDiamonds) {
     EXPECT_LT(std::stoi(driver.Saved("diamonds")), 30);
 }
 
+TEST_F(UpgradeWinTest, AKillAsTheExchangeTakesThePriceKeepsTheDeliveryItPaidFor) {
+    Play("set gold 400");
+    OpenRoom();
+    Play("tap UpgradeWin/btnUpgrade\nuntil NotEnoughWin\nwait 1");
+    driver.Tap("NotEnoughWin/btnGo");
+    driver.Kill();
+    Play("expect gold 0");
+    EXPECT_NE(driver.Saved("upgradeitemtime_11002"), "");
+    Play(R"(
+        restart
+        see MainWin/objUpgrade
+        until ExpressWin 40
+        tap ExpressWin/btnReceive
+        expect upgradeitemlevel_11002 3
+    )");
+}
+
 TEST_F(UpgradeWinTest, DeliveriesDueTogetherComeAsOneList) {
     Play(R"(
         set upgradeitemtime_11001 20260305110000
