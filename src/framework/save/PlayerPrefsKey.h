@@ -60,6 +60,8 @@ inline constexpr DataKey CommonItem{"commonitem", SaveType::Int, kSynced};
 inline constexpr DataKey UpgradeItemLevel{"upgradeitemlevel", SaveType::Int, kSynced};
 /// Delivery time of an installation upgrade; one per installation id.
 inline constexpr DataKey UpGradeItemTime{"upgradeitemtime", SaveType::String, kSynced};
+/// The running delivery has been halved by the fast-delivery privilege, 1; one per installation id.
+inline constexpr DataKey UpGradeItemHalved{"upgradeitemhalved", SaveType::Int, kSynced};
 /// Furthest level of a hotel; one per chapter id.
 inline constexpr DataKey CHAPTERPROGRESS{"chapterprogress", SaveType::Int, kSynced};
 /// The hotel whose requirement was passed and whose unlock pop-up, with its pack, is still to show; 0 for none.

@@ -38,12 +38,16 @@ const UpgradeCompontents::Rows& UpgradeCompontents::GetUpgradeInstallationConf(i
     if (isNew) {
         for (const HotelInstallationConf& row :
              HotelConfigHepler::Instance().GetHotelInstallationConfByChapterId(hotel)) {
-            if (!row.upgradeGem.empty()) {
+            if (IsUpgradable(row)) {
                 entry->second.push_back(&row);
             }
         }
     }
     return entry->second;
+}
+
+bool UpgradeCompontents::IsUpgradable(const HotelInstallationConf& row) {
+    return !row.upgradeGem.empty();
 }
 
 int UpgradeCompontents::GetIndexByID(int hotel, int id) {
@@ -146,7 +150,9 @@ void UpgradeCompontents::OnUpLvSucceed(const HotelInstallationConf& row, int gol
         UpdateMinTimeExpress();
         return;
     }
-    SetSecondsLeft(row.id, inventory.GetItemNum(ItemId::FastDelivery) > 0 ? seconds / 2 : seconds);
+    const bool halved = inventory.GetItemNum(ItemId::FastDelivery) > 0;
+    SetSecondsLeft(row.id, halved ? seconds / 2 : seconds);
+    DataUtils::SaveData(PlayerPrefsKey::UpGradeItemHalved, row.id, halved ? 1 : 0);
     UpdateMinTimeExpress();
     UpdateUpGradeRecormmend();
     EvtManager::Instance().DispatchEvent(EvtName::OnUpGradeStart, {row.id});

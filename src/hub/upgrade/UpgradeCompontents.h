@@ -37,6 +37,7 @@ public:
 
     /// A hotel's installations that can be upgraded, in table order.
     const Rows& GetUpgradeInstallationConf(int hotel);
+    static bool IsUpgradable(const HotelInstallationConf& row);
 
     /// An installation's place in that list; 0 when it is not there.
     int GetIndexByID(int hotel, int id);
@@ -80,8 +81,10 @@ public:
     void ShortenExpressTime(int id);
     bool VideoWouldDeliver(int id) const;
 
-    /// Applies a delivery privilege that the player has just gained to the running deliveries.
-    void UpdateAllUpLvTime();
+    /// Applies a delivery privilege that the player has just gained to the running deliveries of the hotels whose lists
+    /// have been built in this run. `fastWasOwned`: the player held the fast-delivery privilege before this grant, so
+    /// every running delivery has had its halving already.
+    void UpdateAllUpLvTime(bool fastWasOwned);
 
     void UpdateUpGradeRecormmend();
 
@@ -107,7 +110,7 @@ private:
     bool CanStart(const HotelInstallationConf& row) const;
     int DeliverySeconds(const HotelInstallationConf& row) const;
     void SetSecondsLeft(int id, double seconds);
-    void ApplyPrivileges(const HotelInstallationConf& row);
+    void ApplyPrivileges(const HotelInstallationConf& row, bool fastWasOwned);
     void OfferStore();
     void OfferGoldExchange(const HotelInstallationConf& row, UpgradePrice price);
 
