@@ -56,6 +56,7 @@ void LoadModels() {
 void StepModels() {
     ItemComponent::Instance().FixedUpdate();
     LevelCompontents::Instance().FixedUpdate();
+    TaskComponent::Instance().CheckDailyTaskOverTime();
 }
 
 void CheckNameTaken(std::string_view name, bool& taken) {
