@@ -106,6 +106,13 @@ const std::vector<TimedEnd>& Table() {
             .keys = {"watchadrefreshtime", "watchadprogress", "watchadciclenum"},
             .look = "tap MainWin/btnFreeAd\nuntil AdWin\nwait 1",
         },
+        // The day's free diamonds taken up to the fourth, the next one due before midnight but not taken.
+        {
+            .name = "FreeDiamonds",
+            .save = "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3",
+            .keys = {"receivedfreegifttimes", "receivedfreegifttime@day", "diamonds"},
+            .look = "host playRewardVideo ok\ntap MainWin/btnAdd\nuntil StoreWin\ntap StoreWin/btnClaim\nwait 3",
+        },
         // All of the day's double-gold offers made.
         {
             .name = "DoubleGold",
