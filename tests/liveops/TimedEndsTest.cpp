@@ -55,7 +55,8 @@ struct TimedEnd {
     std::vector<std::string> keys;
     /// Keys that a level started before the end changes on its start: they are compared only for the end in the hub.
     std::vector<std::string> spentAtStart;
-    /// What the end opens by itself when the player next comes back to the hub.
+    /// What the end opens by itself when the player next comes back to the hub. Only these are compared: the hub opens
+    /// others at start-up or after a level for reasons of their own.
     std::vector<std::string> windows;
     Leave leave = Leave::Win;
     Road road = Road::Main;
@@ -101,14 +102,14 @@ const std::vector<TimedEnd>& Table() {
         },
         // Three steps of the video ladder taken today.
         {
-            .name = "DailyDiamonds",
+            .name = "VideoLadder",
             .save = "set watchadrefreshtime 20260306000000\nset watchadprogress 3\nset watchadciclenum 2",
             .keys = {"watchadrefreshtime", "watchadprogress", "watchadciclenum"},
             .look = "tap MainWin/btnFreeAd\nuntil AdWin\nwait 1",
         },
         // The day's free diamonds taken up to the fourth, the next one due before midnight but not taken.
         {
-            .name = "FreeDiamonds",
+            .name = "DailyFreeDiamonds",
             .save = "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3",
             .keys = {"receivedfreegifttimes", "receivedfreegifttime@day", "diamonds"},
             .look = "host playRewardVideo ok\ntap MainWin/btnAdd\nuntil StoreWin\ntap StoreWin/btnClaim\nwait 3",
