@@ -93,6 +93,12 @@ const std::vector<TimedEnd>& Table() {
             .keys = {"todaytasknexttime", "todaytaskdayreward"},
             .windows = {"TodayTaskWin"},
         },
+        // A player who has come on four days, the last of them today.
+        {
+            .name = "DaysPlayed",
+            .save = "set maintasknum_9 4\nset lastlogintime 20260305080000\nset firstlogintime 20260301080000",
+            .keys = {"maintasknum_9", "lastlogintime@day"},
+        },
         // Signed today, on the second day of the week.
         {
             .name = "SignIn",
