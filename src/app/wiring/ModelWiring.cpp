@@ -56,6 +56,9 @@ void LoadModels() {
 void StepModels() {
     ItemComponent::Instance().FixedUpdate();
     LevelCompontents::Instance().FixedUpdate();
+    // Midnight in a run that goes on: a new day of play, and the day's tasks.
+    GlobCompontents::Instance().CheckNewDay();
+    TaskComponent::Instance().CheckDailyTaskOverTime();
 }
 
 void CheckNameTaken(std::string_view name, bool& taken) {

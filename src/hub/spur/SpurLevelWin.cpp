@@ -91,6 +91,13 @@ void SpurLevelWin::OnHideAniComplate() {
 
 void SpurLevelWin::SecondsUpdate() {
     delivery_->SecondsUpdate();
+    // A map left on screen over midnight shows the new day's tickets.
+    ItemComponent& inventory = ItemComponent::Instance();
+    const int tickets = inventory.SpurLevelTiket();
+    inventory.UpdateSpurLevelTickets();
+    if (inventory.SpurLevelTiket() != tickets) {
+        UpdateTicket();
+    }
 }
 
 void SpurLevelWin::UpdateTicket() {

@@ -39,6 +39,12 @@ void GlobCompontents::InitData() {
     InitFreeGiftData();
 }
 
+void GlobCompontents::CheckNewDay() {
+    if (DaysSinceSaved(PlayerPrefsKey::LASTLOGINTIME) > 0) {
+        UpdateContinuityLoginDays();
+    }
+}
+
 void GlobCompontents::UpdateContinuityLoginDays() {
     const std::string now = TimeUtils::GetCurTimeForString();
     if (DataUtils::GetStringData(PlayerPrefsKey::FirstLoginTime).empty()) {

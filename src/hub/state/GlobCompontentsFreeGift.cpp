@@ -23,8 +23,29 @@ std::optional<FreeGift> FreeGiftAt(int index) {
 }
 
 /// Nothing before the first claim.
-std::optional<DateTime> NextFreeGiftTime() {
+std::optional<DateTime> SavedFreeGiftTime() {
     return TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::ReceivedFreeGifTime));
+}
+
+DateTime ChainStart(DateTime midnight) {
+    return midnight.AddSeconds(FreeGiftAt(0).value_or(FreeGift()).waitSeconds);
+}
+
+/// The next gift of the chain and when it can be claimed; the time is empty before the first claim.
+struct NextFreeGift {
+    int index = 0;
+    std::optional<DateTime> time;
+};
+
+/// As the chain stands today: one left on an earlier day has started again at midnight, also in a run that has gone
+/// on since, before that is saved.
+NextFreeGift NextFreeGiftToday() {
+    const std::optional<DateTime> time = SavedFreeGiftTime();
+    const DateTime today = TimeUtils::GetDay(0);
+    if (time && *time < today) {
+        return {.index = 0, .time = ChainStart(today)};
+    }
+    return {.index = DataUtils::GetIntData(PlayerPrefsKey::ReceivedFreeGifTimes), .time = time};
 }
 
 void SaveNextFreeGift(int index, DateTime time) {
@@ -33,7 +54,7 @@ void SaveNextFreeGift(int index, DateTime time) {
 }
 
 void RestartFreeGifts(DateTime midnight) {
-    SaveNextFreeGift(0, midnight.AddSeconds(FreeGiftAt(0).value_or(FreeGift()).waitSeconds));
+    SaveNextFreeGift(0, ChainStart(midnight));
 }
 
 void ScheduleFreeGift(int index) {
@@ -51,17 +72,17 @@ void ScheduleFreeGift(int index) {
 
 void GlobCompontents::InitFreeGiftData() {
     const DateTime today = TimeUtils::GetDay(0);
-    if (NextFreeGiftTime().value_or(today) < today) {
+    if (SavedFreeGiftTime().value_or(today) < today) {
         RestartFreeGifts(today);
     }
 }
 
 bool GlobCompontents::CheckDailyGiftState() const {
-    return NextFreeGiftTime().value_or(DateTime()) < TimeUtils::GetCurrentTime();
+    return NextFreeGiftToday().time.value_or(DateTime()) < TimeUtils::GetCurrentTime();
 }
 
 int GlobCompontents::GetCurFreeGiftTimes() const {
-    return DataUtils::GetIntData(PlayerPrefsKey::ReceivedFreeGifTimes);
+    return NextFreeGiftToday().index;
 }
 
 std::optional<FreeGift> GlobCompontents::GetCurFreeGiftCfg() const {
@@ -70,7 +91,7 @@ std::optional<FreeGift> GlobCompontents::GetCurFreeGiftCfg() const {
 
 float GlobCompontents::GetFreeGiftOverTime() const {
     const DateTime now = TimeUtils::GetCurrentTime();
-    return static_cast<float>(NextFreeGiftTime().value_or(now) - now);
+    return static_cast<float>(NextFreeGiftToday().time.value_or(now) - now);
 }
 
 void GlobCompontents::ReceivedDailyGift() {

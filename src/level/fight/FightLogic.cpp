@@ -48,6 +48,8 @@ bool FightLogic::EnterSpuerLevel() {
         return false;
     }
     ItemComponent& inventory = ItemComponent::Instance();
+    // The map may have been on screen since before midnight; the day's tickets are due before one is asked for.
+    inventory.UpdateSpurLevelTickets();
     if (inventory.SpurLevelTiket() <= 0) {
         WindowMgr::Instance().OpenWin(WinName::SpurLevelTicket);
         return false;

@@ -206,7 +206,7 @@ void ItemComponent::AddMoney(int id, int num) {
 }
 
 void ItemComponent::SubMoney(int id, int num) {
-    if (num == 0 || (id == ItemId::Energy && unlimitedEnergyMode_)) {
+    if (num == 0 || (id == ItemId::Energy && UnlimitedEnergyMode())) {
         return;
     }
     if (id == ItemId::Gold) {

@@ -60,7 +60,8 @@ public:
     int Energy() const;
     int MaxEnergy() const { return maxEnergy_; }
     bool IsMaxEnergy() const { return Energy() >= maxEnergy_; }
-    bool UnlimitedEnergyMode() const { return unlimitedEnergyMode_; }
+    /// Read from the saved end, so that it holds wherever energy is spent, also where no currency menu keeps count.
+    bool UnlimitedEnergyMode() const;
 
     /// Each currency menu reports when it comes on screen and when it goes.
     void OnActiveCurrencyMenu(bool active);
@@ -98,6 +99,7 @@ private:
     int baseEnergyCap_ = 0;
     int secondsPerEnergy_ = 0;
     int maxEnergy_ = 0;
+    /// Whether the currency menus count unlimited energy down; it follows the saved end only while one is shown.
     bool unlimitedEnergyMode_ = false;
     int activeCurrency_ = 0;
 };

@@ -1,6 +1,7 @@
 // Energy: its cap, its recovery by the wall clock, and the periods in which it is unlimited.
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/events/EvtManager.h"
 #include "framework/save/DataUtils.h"
@@ -24,6 +25,15 @@ void SaveNextEnergyTime(DateTime time) {
     DataUtils::SaveData(PlayerPrefsKey::ENERGYUPDATETIME, TimeUtils::DateTimeToString(time));
 }
 
+/// Whether the saved end of unlimited energy still lies ahead; it counts as running until its last second is over.
+std::optional<bool> UnlimitedEnergyRunsNow() {
+    const auto end = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::UNLIMITEDENERGYENDTIME));
+    if (!end) {
+        return std::nullopt;
+    }
+    return *end - TimeUtils::GetCurrentTime() > -1;
+}
+
 }  // namespace
 
 void ItemComponent::Init() {
@@ -40,9 +50,13 @@ void ItemComponent::OnActiveCurrencyMenu(bool active) {
     activeCurrency_ += active ? 1 : -1;
 }
 
+bool ItemComponent::UnlimitedEnergyMode() const {
+    return UnlimitedEnergyRunsNow().value_or(false);
+}
+
 void ItemComponent::CheckIsUnlimitedEnergyMode() {
-    if (const auto end = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::UNLIMITEDENERGYENDTIME))) {
-        SetUnlimitedEnergyMode(*end - TimeUtils::GetCurrentTime() > -1);
+    if (const std::optional<bool> runs = UnlimitedEnergyRunsNow()) {
+        SetUnlimitedEnergyMode(*runs);
     }
 }
 

@@ -30,18 +30,25 @@ constexpr int kDoubleGoldLessonLevel = 11103;
 /// The chance of an offer for a small sum is given in parts of this.
 constexpr int kDoubleGoldChanceScale = 10000;
 
-void ResetDailyDoubleGoldOffers() {
-    const auto lastVideo = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::TodayLookAdGetDoubleTime));
-    if (!lastVideo || !TimeUtils::IsToday(*lastVideo)) {
+/// The offers counted today; a count from an earlier day is over, also in a run that has gone on past midnight.
+int DoubleGoldOffersToday() {
+    const auto day = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::TodayLookAdGetDoubleTime));
+    if (!day || !TimeUtils::IsToday(*day)) {
         DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, 0);
+        return 0;
     }
+    return DataUtils::GetIntData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, 0);
+}
+
+void CountDoubleGoldOffer(int offers) {
+    DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, offers);
+    DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTime, TimeUtils::GetCurTimeForString());
 }
 
 }  // namespace
 
 void LevelCompontents::Init() {
     profits.Init();
-    ResetDailyDoubleGoldOffers();
     reliveCf_ = ReliveDataConfig::ParseAll(GlobalConfMgr::Instance().GetReLiveAdd());
     reliveCf_.resize(2);
 }
@@ -123,11 +130,11 @@ bool LevelCompontents::HasDoubleGold(int gold, int level) {
     if (gold < largeSum) {
         return Random::Range(0, kDoubleGoldChanceScale) <= smallSumChance;
     }
-    const int offers = DataUtils::GetIntData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, 0);
+    const int offers = DoubleGoldOffersToday();
     if (offers >= offersPerDay) {
         return false;
     }
-    DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTimes, offers + 1);
+    CountDoubleGoldOffer(offers + 1);
     return true;
 }
 

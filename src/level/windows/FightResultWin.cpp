@@ -8,9 +8,7 @@
 #include "framework/audio/SoundIds.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/resources/AtlasMgr.h"
-#include "framework/save/DataUtils.h"
 #include "framework/text/StringConfMgr.h"
-#include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/fight/FightLogic.h"
@@ -216,7 +214,6 @@ void FightResultWin::OnClickDouble() {
 
 void FightResultWin::OnAdBack(bool result) {
     if (result && !doubled_) {
-        DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTime, TimeUtils::GetCurTimeForString());
         ReportGold(OnDoubleReward(), "战斗结算双倍金币奖励");
     }
 }

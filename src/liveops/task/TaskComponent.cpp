@@ -51,6 +51,8 @@ void TaskComponent::InitData() {
 }
 
 void TaskComponent::TaskComplate(TaskType taskType, int data, int num) {
+    // Progress made after midnight belongs to the new day's tasks.
+    CheckDailyTaskOverTime();
     if (MatchTask(mainTask_, taskType, data, num)) {
         RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::Achievement);
     }

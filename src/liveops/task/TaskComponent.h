@@ -56,10 +56,13 @@ public:
     void UpdateDailyTask(int index);
     /// Draws a new day.
     void UpdateAllDailyTask();
-    /// Draws a new day if the last one is over.
+    /// Draws a new day if the last one is over. It runs every step, in the hub and in a level, so a day ends at
+    /// midnight whether or not the game is restarted.
     void CheckDailyTaskOverTime();
     /// Seconds until it is.
     int GetOverTime() const;
+    /// When the current day's tasks end.
+    DateTime DayEnd() const { return nexttime_; }
 
     /// The step of the ladder whose gift comes next.
     int Weekday() const { return weekday_; }

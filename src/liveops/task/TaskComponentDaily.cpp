@@ -126,7 +126,7 @@ void TaskComponent::UpdateAllDailyTask() {
 }
 
 void TaskComponent::CheckDailyTaskOverTime() {
-    if (nexttime_ <= TimeUtils::GetCurrentTime()) {
+    if (nexttime_ <= TimeUtils::GetCurrentTime() && DailyTasksOpen()) {
         UpdateAllDailyTask();
     }
 }
@@ -180,6 +180,7 @@ const GiftPackConf* TaskComponent::LadderGift(int step) {
 }
 
 bool TaskComponent::AutoOpenDailyTask() {
+    CheckDailyTaskOverTime();
     GlobCompontents& marks = GlobCompontents::Instance();
     if (!DailyTasksOpen() || marks.CheckTodayComplate(WinName::TodayTask) || AllClaimed()) {
         return false;

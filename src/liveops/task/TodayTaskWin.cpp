@@ -48,6 +48,7 @@ void TodayTaskWin::AddListener() {
 void TodayTaskWin::OnShow() {
     WindowBase::OnShow();
     TaskComponent::Instance().CheckDailyTaskOverTime();
+    shownDayEnd_ = TaskComponent::Instance().DayEnd();
     for (int slot = 0; slot < TaskComponent::kDailySlots; ++slot) {
         todayTaskNodes_[slot]->SetData(slot);
     }
@@ -74,8 +75,10 @@ void TodayTaskWin::ShowLadder() {
 }
 
 void TodayTaskWin::SecondsUpdate() {
-    const int seconds = TaskComponent::Instance().GetOverTime();
-    if (seconds <= 0) {
+    const TaskComponent& tasks = TaskComponent::Instance();
+    const int seconds = tasks.GetOverTime();
+    // The day shown may already have been replaced by the next.
+    if (seconds <= 0 || tasks.DayEnd() != shownDayEnd_) {
         Hide();
         return;
     }

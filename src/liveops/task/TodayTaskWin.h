@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/time/DateTime.h"
 #include "ui/window/WindowBase.h"
 
 namespace bellhop {
@@ -36,6 +37,8 @@ private:
     Label* txtTime_ = nullptr;
     /// The ladder's step when the window was shown; the day's last claim moves the model's on.
     int curDay_ = 0;
+    /// The end of the day whose tasks are shown.
+    DateTime shownDayEnd_;
 };
 
 }  // namespace bellhop

@@ -217,6 +217,8 @@ TEST_F(FightLogicTest, ARetryWithoutABannerBeginsWithTheBoostersChosenForIt) {
 TEST_F(FightLogicTest, NoLevelStartsWithoutEnergyOrATicket) {
     Start();
     Items().SubItem(ItemId::Energy, 5);
+    // As the spur map does when it is shown: the day's tickets, all spent.
+    Items().UpdateSpurLevelTickets();
     Items().SubItem(ItemId::SpurTicket, 5);
     EXPECT_FALSE(Fight().EnterLevel());
     EXPECT_FALSE(Fight().EnterSpuerLevel());

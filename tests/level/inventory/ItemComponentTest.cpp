@@ -131,6 +131,23 @@ TEST_F(ItemComponentTest, UnlimitedEnergyRefillsIgnoresCostsAndEnds) {
     EXPECT_THAT(events, ElementsAre("OnUnlimitedEnergyMode"));
 }
 
+TEST_F(ItemComponentTest, UnlimitedEnergyEndsOnTimeInALevelWhereNoMenuCountsItDown) {
+    Items().AddItemNum(ItemId::UnlimitedEnergy, 30);
+    ShowCurrencyMenu();
+    Items().OnActiveCurrencyMenu(false);
+    WaitMinutes(29);
+    Items().SubItem(ItemId::Energy, 5);
+    EXPECT_EQ(Items().Energy(), 5);
+    EXPECT_TRUE(Level().TryStartLevel());
+
+    WaitMinutes(2);
+    Items().SubItem(ItemId::Energy, 5);
+    EXPECT_EQ(Items().Energy(), 0);
+    TakeWindows();
+    EXPECT_FALSE(Level().TryStartLevel());
+    EXPECT_THAT(TakeWindows(), ElementsAre(WinName::RecovErenergy));
+}
+
 TEST_F(ItemComponentTest, UnlimitedEnergyGrantedAfterAnUnnoticedEndKeepsAllItsMinutes) {
     Items().AddItemNum(ItemId::UnlimitedEnergy, 10);
     WaitMinutes(25);

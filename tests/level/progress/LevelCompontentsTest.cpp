@@ -77,14 +77,14 @@ TEST_F(ProgressTest, DoubleGoldForLargeSumsIsRationedByTheDay) {
     EXPECT_FALSE(Level().HasDoubleGold(199, 11101));
     EXPECT_TRUE(Level().HasDoubleGold(200, 11101));
     EXPECT_TRUE(Level().HasDoubleGold(200, 11101));
-    DataUtils::SaveData(PlayerPrefsKey::TodayLookAdGetDoubleTime, TimeUtils::GetCurTimeForString());
 
     Start();
-    EXPECT_FALSE(Level().HasDoubleGold(200, 11101));
+    EXPECT_FALSE(Level().HasDoubleGold(200, 11101)) << "the day's count outlasts a restart";
 
     Frame(kSecondsPerDay);
-    Start();
+    EXPECT_TRUE(Level().HasDoubleGold(200, 11101)) << "and ends at midnight in a run that goes on";
     EXPECT_TRUE(Level().HasDoubleGold(200, 11101));
+    EXPECT_FALSE(Level().HasDoubleGold(200, 11101));
 }
 
 TEST_F(ProgressTest, AnOpenHotelPaysItsProfitOnceAPeriod) {

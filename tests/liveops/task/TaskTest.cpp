@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/save/DataUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
@@ -108,12 +109,44 @@ TEST_F(TaskTest, TheDaysLastClaimPaysTheLadderOnceAndTheNextDayStartsAfresh) {
 TEST_F(TaskTest, MidnightClosesTheWindowAndAnUnfinishedDayKeepsTheLadder) {
     Play("set todaytaskdayreward 2\nset maintasknum_101 2\nclock +43140");
     OpenDailyTasks();
-    Play("tap TodayTaskWin/task1/btnReceive\ngone TodayTaskWin 70\nexpect todaytaskids 101-102-107");
+    Play("tap TodayTaskWin/task1/btnReceive\ngone TodayTaskWin 70\nexpect todaytasknexttime 20260307000000");
     OpenDailyTasks();
     EXPECT_NE(TodayIds()[0], 101);
     EXPECT_EQ(Tasks().GetCompleteProgress(), 0);
     EXPECT_NEAR(Tasks().GetOverTime(), kSecondsPerDay, 20);
     Play("see TodayTaskWin/day3/progress 1\nexpect todaytaskdayreward 2");
+}
+
+TEST_F(TaskTest, ADayClaimedInFullGivesWayAtMidnightInsideALevel) {
+    Play(R"(set maintasknum_101 2
+            set maintasknum_102 20
+            set maintasknum_107 400
+            set upgradeitemlevel_11002 3
+            set upgradeitemlevel_11003 3
+            set upgradeitemlevel_11004 3
+            hub)");
+    for (int slot = 0; slot < TaskComponent::kDailySlots; ++slot) {
+        Tasks().OnReceivedTodayTask(slot);
+    }
+    ASSERT_TRUE(Tasks().AllClaimed());
+    driver.SkipClock(TimeUtils::GetDay(1) - TimeUtils::GetCurrentTime() - 15);
+    Play("start-level\nplay-level 20\nexpect todaytasknexttime 20260307000000");
+    EXPECT_EQ(Tasks().GetCompleteProgress(), 0);
+
+    Play("play-level\nuntil FightResultWin\nwait 1");
+    const std::vector<int> drawn = TodayIds();
+    std::vector<int> progress;
+    for (const int id : drawn) {
+        progress.push_back(Progress(id));
+    }
+    Play("reach TodayTaskWin");
+    EXPECT_EQ(TodayIds(), drawn);
+
+    Play("restart");
+    EXPECT_EQ(TodayIds(), drawn) << "what the level counted after midnight stays with the day it counted for";
+    for (std::size_t slot = 0; slot < drawn.size(); ++slot) {
+        EXPECT_EQ(Progress(drawn[slot]), progress[slot]);
+    }
 }
 
 TEST_F(TaskTest, OnlyAWatchedVideoDrawsASlotAgainAndOnlyThatSlot) {
