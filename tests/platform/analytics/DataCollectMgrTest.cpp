@@ -1,5 +1,6 @@
 #include "engine/net/Form.h"
 #include "framework/core/GameStartConfigs.h"
+#include "framework/tables/GlobalConfMgr.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "platform/analytics/DataCollectMgr.h"
@@ -38,6 +39,17 @@ TEST_F(AnalyticsTest, TheDeviceAndTheFirstLoginCountOnceAndTheSavedEnergyIsRepor
     ExpectHas(logins[1], R"({"is_first":false})");
     ExpectHas(Reports("sdk_init").at(0), R"({"result":"True"})");
     ExpectHas(Reports("user_set").at(0), R"({"current_ph":3,"current_diamond":17})");
+}
+
+TEST_F(AnalyticsTest, APlayerWhoNeverSpentEnergyReportsAFullBarAtLoginAndQuit) {
+    Play("login\nrestart");
+    std::vector<int> energy;
+    for (const auto& report : Reports("user_set")) {
+        if (report.contains("current_ph")) {
+            energy.push_back(report.at("current_ph").get<int>());
+        }
+    }
+    EXPECT_EQ(energy, std::vector<int>(2, GlobalConfMgr::Instance().GetEnergy()[0])) << "at login and at quit";
 }
 
 TEST_F(AnalyticsTest, ResourceAndPageEventsCarryTheSuperProperties) {
