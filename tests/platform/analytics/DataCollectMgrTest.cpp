@@ -1,5 +1,6 @@
 #include "engine/net/Form.h"
 #include "framework/core/GameStartConfigs.h"
+#include "framework/tables/ConfigsMgr.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
@@ -100,6 +101,25 @@ TEST_F(AnalyticsTest, LevelsAreReportedToTheAnalyticsAndToThePlatform) {
     ExpectHas(Reports("user_set").back(), R"({"max_stage":"11-11105"})");
     EXPECT_EQ(HostCalls("reportVurroStartPlay"), std::vector<HostArguments>{{"11105"}});
     EXPECT_EQ(HostCalls("reportVurroEndPlay").at(0), (HostArguments{"11105", "3", "65000"}));
+}
+
+TEST_F(AnalyticsTest, ThePlatformHearsOfLevelsAndVideosBeforeTheAnalyticsStart) {
+    UseSettings(R"({"channelName": "0"})");
+    // The host never answers, so the analytics never start; the tables are read all the same.
+    Play("host init silent\nlaunch");
+    ConfigsMgr::Instance().InitConfigs({});
+    Play("wait 1");
+    const std::string level = std::to_string(LevelCompontents::Instance().CurLevel());
+    Analytics().CollectLevelData(LevelReport::Start, 0);
+    Analytics().CollectLevelData(LevelReport::Fail, 12);
+    Analytics().CollectWatchAd("", AdStatus::Click);
+    Analytics().CollectWatchAd("revive", AdStatus::Success);
+    Analytics().CollectWatchAd("revive", AdStatus::Close);
+    EXPECT_EQ(HostCalls("reportVurroStartPlay"), std::vector<HostArguments>{{level}});
+    EXPECT_EQ(HostCalls("reportVurroEndPlay"), (std::vector<HostArguments>{{level, "2", "12000"}}));
+    EXPECT_EQ(HostCalls("reportVurroRewardClick"), std::vector<HostArguments>{{"null"}});
+    EXPECT_EQ(HostCalls("reportVurroAdSceneShow"), std::vector<HostArguments>{{"revive"}});
+    EXPECT_THAT(AnalyticsText(), testing::Not(testing::AnyOf(testing::HasSubstr("stage"), testing::HasSubstr("ad_"))));
 }
 
 TEST_F(AnalyticsTest, AttributionSendsNothingUntilAnUploaderIsCalled) {
