@@ -38,7 +38,8 @@ StatsProperties StageProperties(const LevelFacts& level, const DataKey& firstTim
 }  // namespace
 
 void DataCollectMgr::CollectLevelData(LevelReport status, int seconds) {
-    if (!isAPP) {
+    // A level that runs without the rest of the game, in a bare scene, has nothing to describe it by.
+    if (!isAPP || !StatsSource::Running()) {
         return;
     }
     const LevelFacts level = StatsSource::Get().CurrentLevel();
