@@ -115,22 +115,16 @@ void DataCollectMgr::CollectWin(std::string_view status, std::string_view window
 }
 
 void DataCollectMgr::CollectWatchAd(std::string_view placement, std::string_view status) {
+    // The platform takes its reports whether or not the analytics have started; the analytics drop theirs until then.
     if (!isAPP) {
         return;
     }
     const std::string name(placement.empty() ? "null" : placement);
-    // The platform takes its reports whether or not the analytics have started.
     if (status == AdStatus::Click) {
         vurroCollect_.ReportVurroAdRewardClick(name);
-    } else if (status == AdStatus::Success) {
-        vurroCollect_.ReportVurroAdSceneShow(name);
-    }
-    if (!Reporting()) {
-        return;
-    }
-    if (status == AdStatus::Click) {
         CollectStats(DataCollectKey::AdClick, {{"ad_placement_name", name}});
     } else if (status == AdStatus::Success) {
+        vurroCollect_.ReportVurroAdSceneShow(name);
         CollectStats(DataCollectKey::AdShow, {{"ad_show", name}});
         AddUserProperties({{"total_ad_times", 1}});
     } else if (status == AdStatus::Close) {
