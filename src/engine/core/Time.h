@@ -17,8 +17,11 @@ public:
     /// `unixStart` is the device's clock at launch, in seconds since 1970.
     explicit Time(double unixStart = 0) : unixStart_(unixStart) {}
 
-    /// Seconds that the current frame covers, at most kMaxDelta.
+    /// Seconds that the current frame covers, at most kMaxDelta, so that movement and drawing never leap after a hitch.
     static float Delta() { return Get().delta_; }
+
+    /// Seconds that the current frame really covers, however long; what the game's timers count.
+    static float RealDelta() { return Get().realDelta_; }
 
     /// Real seconds since launch; monotonic, and not capped as Delta is.
     static double SinceStart() { return Get().sinceStart_; }
@@ -30,7 +33,8 @@ public:
 
     /// Begins a frame that comes `seconds` after the previous one.
     void Advance(double seconds) {
-        delta_ = std::min(static_cast<float>(seconds), kMaxDelta);
+        realDelta_ = static_cast<float>(seconds);
+        delta_ = std::min(realDelta_, kMaxDelta);
         sinceStart_ += seconds;
         ++frame_;
     }
@@ -41,6 +45,7 @@ private:
     double unixStart_;
     double sinceStart_ = 0;
     float delta_ = 0;
+    float realDelta_ = 0;
     std::int64_t frame_ = 0;
 };
 

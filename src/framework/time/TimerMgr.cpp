@@ -55,7 +55,7 @@ void TimerMgr::RunTimers(std::vector<TimerData>& timers, bool pausable) {
     const std::size_t count = timers.size();
     for (std::size_t i = 0; i < count && !(pausable && pause_); ++i) {
         TimerData timer = timers[i];  // A copy, as the list may grow under it.
-        timer.Excute(Time::Delta());
+        timer.Excute(Time::RealDelta());
     }
     std::erase_if(timers, [](const TimerData& timer) { return !timer.Active(); });
 }

@@ -9,7 +9,8 @@
 namespace bellhop {
 
 /// Runs all game-logic timing. Timers made `byScale`, and the per-frame callbacks, stand still while the service is
-/// paused with the level; the other timers never do. Whatever belongs to an owner that is gone is dropped.
+/// paused with the level; the other timers never do. Whatever belongs to an owner that is gone is dropped. Both lists
+/// count the frame's real length, however long, and a timer fires at most once a frame.
 class TimerMgr : public Singleton<TimerMgr> {
 public:
     /// Fires once, in the first frame in which the delay has run out; never inside this call.

@@ -99,7 +99,7 @@ void GuideCompontent::OnGuideLoaded(const std::string& name, Node* instance) {
     WindowMgr::Instance().SetClickStatus(true);
     GuideGroupModel* group = instance ? instance->Get<GuideGroupModel>() : nullptr;
     // A group can match again while it runs, and be over by the time that its second copy arrives.
-    if (group && !curGroup_ && !IsRecorded(name)) {
+    if (group && !curGroup_ && IsListed(name)) {
         curGroup_ = group;
         group->Begin();
     } else {
@@ -134,10 +134,24 @@ void GuideCompontent::SaveGroup(std::string_view name) {
         return;
     }
     guiderecords_.push_back(GuideJsonInfo::ShortName(name));
+    Unlist(name);
+    DataUtils::SaveData(PlayerPrefsKey::GUIDE, fmt::to_string(fmt::join(guiderecords_, "-")));
+}
+
+void GuideCompontent::SetAside(std::string_view name) {
+    Unlist(name);
+    OnGroupEnd();
+}
+
+bool GuideCompontent::IsListed(std::string_view name) const {
+    const auto named = [name](const GuideJsonInfo& info) { return info.name == name; };
+    return std::ranges::any_of(totalGuideSteps_, named) || std::ranges::any_of(totalFreeGuideSteps_, named);
+}
+
+void GuideCompontent::Unlist(std::string_view name) {
     for (std::vector<GuideJsonInfo>* list : {&totalGuideSteps_, &totalFreeGuideSteps_}) {
         std::erase_if(*list, [name](const GuideJsonInfo& info) { return info.name == name; });
     }
-    DataUtils::SaveData(PlayerPrefsKey::GUIDE, fmt::to_string(fmt::join(guiderecords_, "-")));
 }
 
 void GuideCompontent::OnGroupEnd() {

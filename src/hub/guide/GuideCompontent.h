@@ -40,9 +40,16 @@ public:
     void SaveGroup(std::string_view name);
     void OnGroupEnd();
 
+    /// Ends the group on the screen, which cannot go on, without recording it: it does not come again in this run, and
+    /// the next run plays it from its first step.
+    void SetAside(std::string_view name);
+
 private:
     void OnConfigLoaded(const std::shared_ptr<const GuideJsonInfos>& list);
     bool IsRecorded(std::string_view name) const;
+    /// Still to come in this run.
+    bool IsListed(std::string_view name) const;
+    void Unlist(std::string_view name);
     bool HasGroupsLeft() const { return !totalGuideSteps_.empty() || !totalFreeGuideSteps_.empty(); }
     void StartMatchingGroups(GuideCondition condition, std::string_view param);
     void StartGroup(const std::string& name);

@@ -175,7 +175,7 @@ void GuideGroupModel::GiveUp() {
         const GuideEventData thaw[] = {{GuideEvent::ResumeFightTime, "1234"}, {GuideEvent::ResumeGuestMove}};
         DoEvt(thaw);
     }
-    End();
+    GuideCompontent::Instance().SetAside(node().name);
     // The queue of windows has held back for the guide, and no window is going to close and wake it.
     if (LevelMgr& hotel = LevelMgr::Instance(); hotel.IsAutoOpening()) {
         hotel.StartAutoOpen();

@@ -23,6 +23,9 @@ namespace {
 /// Seconds from the end of the fill.
 constexpr float kOpenWindowDelay = 0.5F;
 constexpr float kNextGroupDelay = 1.3F;
+/// The bar grows by a tenth a second, a second for each level passed, however long the group; the end of the fill
+/// sets it to what the group shows.
+constexpr float kFillPerSecond = 0.1F;
 
 }  // namespace
 
@@ -90,8 +93,7 @@ void PassLevelRewardProgress::ShowCount() {
 }
 
 void PassLevelRewardProgress::ShowFill() {
-    imgProgress_->fill.amount =
-        (static_cast<float>(lastProgress_) - progressChangeTime_) / static_cast<float>(group_->LevelCount());
+    imgProgress_->fill.amount = static_cast<float>(lastProgress_) / static_cast<float>(group_->LevelCount());
 }
 
 bool PassLevelRewardProgress::HasComplateProgress() {
@@ -118,8 +120,9 @@ void PassLevelRewardProgress::Update() {
     if (progressChangeTime_ <= 0) {
         return;
     }
-    progressChangeTime_ = std::max(progressChangeTime_ - Time::Delta(), 0.0F);
-    ShowFill();
+    const float seconds = std::min(Time::Delta(), progressChangeTime_);
+    progressChangeTime_ -= seconds;
+    imgProgress_->fill.amount = std::min(imgProgress_->fill.amount + kFillPerSecond * seconds, 1.0F);
     if (progressChangeTime_ == 0) {
         OnFilled();
     }

@@ -44,7 +44,7 @@ private:
     int lastHotelId_ = 0;
     /// The levels of the group that are shown as passed.
     int lastProgress_ = 0;
-    /// The bar takes a second for each level, so this is also how many it is behind.
+    /// Seconds of fill still to run: one for each level that the bar is behind.
     float progressChangeTime_ = 0;
     /// Held from the start of a fill that ends at a gift until its window opens.
     ShieldHold shield_;

@@ -115,7 +115,8 @@ void DataCollectMgr::CollectWin(std::string_view status, std::string_view window
 }
 
 void DataCollectMgr::CollectWatchAd(std::string_view placement, std::string_view status) {
-    if (!Reporting()) {
+    // The platform takes its reports whether or not the analytics have started; the analytics drop theirs until then.
+    if (!isAPP) {
         return;
     }
     const std::string name(placement.empty() ? "null" : placement);

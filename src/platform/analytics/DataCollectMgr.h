@@ -15,7 +15,8 @@ namespace bellhop {
 
 struct LevelFacts;
 
-/// The one way to report analytics. A report never fails visibly, and one made before InitStats is dropped.
+/// The one way to report analytics. A report never fails visibly, and one made before InitStats is dropped; the
+/// platform's reports of levels and videos go out all the same.
 class DataCollectMgr : public Singleton<DataCollectMgr> {
 public:
     void InitStats();
@@ -65,7 +66,6 @@ private:
     bool Reporting() const { return isAPP && statsCollect_.Started(); }
     void CollectResources(std::string_view eventName, const std::vector<int>& itemIds, const std::vector<int>& nums,
                           std::string_view reason, std::string_view detail);
-    void CollectLevelStart(const LevelFacts& level);
     void CollectLevelEnd(const LevelFacts& level, LevelReport status, int milliseconds);
 
     MiniGameCollect miniGameCollect_;

@@ -38,25 +38,29 @@ StatsProperties StageProperties(const LevelFacts& level, const DataKey& firstTim
 }  // namespace
 
 void DataCollectMgr::CollectLevelData(LevelReport status, int seconds) {
-    if (!Reporting()) {
+    // A level that runs without the rest of the game, in a bare scene, has nothing to describe it by.
+    if (!isAPP || !StatsSource::Running()) {
         return;
     }
     const LevelFacts level = StatsSource::Get().CurrentLevel();
+    const int milliseconds = seconds * kMillisecondsPerSecond;
+    // The platform takes its reports whether or not the analytics have started.
     if (status == LevelReport::Start) {
-        CollectLevelStart(level);
+        vurroCollect_.ReportVurroStartPlay(level.levelId);
     } else {
-        CollectLevelEnd(level, status, seconds * kMillisecondsPerSecond);
+        vurroCollect_.ReportVurroEndPlay(level.levelId, static_cast<int>(status), milliseconds);
+    }
+    if (!Reporting()) {
+        return;
+    }
+    if (status == LevelReport::Start) {
+        CollectStats(DataCollectKey::EnterStage, StageProperties(level, PlayerPrefsKey::FirstEnterLevel));
+    } else {
+        CollectLevelEnd(level, status, milliseconds);
     }
 }
 
-void DataCollectMgr::CollectLevelStart(const LevelFacts& level) {
-    vurroCollect_.ReportVurroStartPlay(level.levelId);
-    CollectStats(DataCollectKey::EnterStage, StageProperties(level, PlayerPrefsKey::FirstEnterLevel));
-}
-
 void DataCollectMgr::CollectLevelEnd(const LevelFacts& level, LevelReport status, int milliseconds) {
-    vurroCollect_.ReportVurroEndPlay(level.levelId, static_cast<int>(status), milliseconds);
-
     const bool won = status == LevelReport::Win;
     StatsProperties properties = StageProperties(level, PlayerPrefsKey::FirstFinishLevel);
     properties.insert({{"result", won ? "win" : "fail"},

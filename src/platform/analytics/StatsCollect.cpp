@@ -19,11 +19,15 @@ constexpr std::string_view kSuperProperties[] = {
     SuperProperty::SpurStageId, SuperProperty::WinStreak, SuperProperty::Coin,      SuperProperty::Diamond,
     SuperProperty::Energy,      SuperProperty::Silver};
 
-/// From the save, since the login is reported before the inventory has loaded.
+/// From the save, since the login is reported before the inventory has loaded. Energy is what the player holds: a
+/// player who has never spent any has a full bar, which the save does not hold.
 StatsProperties SavedBalances() {
-    return {{"current_coin", DataUtils::GetIntData(PlayerPrefsKey::GOLD, 0)},
-            {"current_diamond", DataUtils::GetIntData(PlayerPrefsKey::DIAMONDS, 0)},
-            {"current_ph", DataUtils::GetIntData(PlayerPrefsKey::ENERGY, 0)}};
+    StatsProperties balances{{"current_coin", DataUtils::GetIntData(PlayerPrefsKey::GOLD, 0)},
+                             {"current_diamond", DataUtils::GetIntData(PlayerPrefsKey::DIAMONDS, 0)}};
+    if (auto energy = StatsSource::Get().SuperValue(SuperProperty::Energy)) {
+        balances["current_ph"] = std::move(*energy);
+    }
+    return balances;
 }
 
 StatsProperties EquipmentEntry(int installationId, int level) {

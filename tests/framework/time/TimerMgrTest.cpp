@@ -40,6 +40,17 @@ TEST_F(TimerMgrTest, LoopsFireAsTheirRepeatSays) {
     }
 }
 
+TEST_F(TimerMgrTest, AHitchCountsInFullOnBothListsButFiresALoopOnce) {
+    timers.AddLoopTimer(1, Say('l'));
+    timers.AddTimer(2, Say('o'), false);
+    timers.AddTimer(5, Say('p'));
+    Frame(3.5);
+    EXPECT_EQ(story, "lo");
+    story.clear();
+    EXPECT_EQ(Play(4), "...l.");
+    EXPECT_EQ(Play(2), ".p.");
+}
+
 TEST_F(TimerMgrTest, ATimerAddedByACallbackWaitsForTheNextFrame) {
     timers.AddTimer(0, {kUnowned, [this] {
                             for (const char letter : std::string_view("abcd")) {

@@ -165,13 +165,16 @@ TEST_F(GuideTest, ALessonStandsAsideForAPopUpAndGivesUpWhereItCannotGoOn) {
     Lesson("NoCondition", "condition", true,
            R"(<step id="a" hide="OnShowedTime 0"/><step id="b" show="OnThrow never" hide="OnClickScreen"/>)");
     Lesson("NoEffect", "effect", true, R"(<step id="a" widget="MainWin/gold/imgGold" hide="OnThrow never"/>)");
+    Lesson(
+        "Saved", "saved", true,
+        R"(<step id="a" hide="OnShowedTime 0" saveGroup="true"/><step id="b" show="OnThrow never" hide="OnClickScreen"/>)");
     ReachHub();
 
     Play("tap MainWin/btnSet\nuntil SetWin");
     Raise("covered");
     Play("tap SetWin/btnClose\nlesson Covered\ntap LevelDataWin/btnClose\nhub");
 
-    for (const char* trigger : {"target", "condition"}) {
+    for (const char* trigger : {"target", "condition", "saved"}) {
         Raise(trigger);
         EXPECT_NE(Step(), "no lesson");
         Play("hub");
@@ -182,7 +185,13 @@ TEST_F(GuideTest, ALessonStandsAsideForAPopUpAndGivesUpWhereItCannotGoOn) {
         ++taps;
     }
     EXPECT_EQ(taps, 4);
-    EXPECT_EQ(driver.Saved("guide"), "Covered-NoTarget-NoCondition-NoEffect");
+    EXPECT_EQ(driver.Saved("guide"), "Covered-Saved") << "only what was finished or saved by a step";
+
+    Raise("target");
+    EXPECT_EQ(Step(), "no lesson") << "a lesson that gave up stays aside for the run";
+    Play("restart\nhub");
+    Raise("target");
+    EXPECT_EQ(Step(), "a") << "and comes again from its first step in the next";
 }
 
 TEST_F(GuideTest, TheStaffKeepTheirLineUntilTheLessonIsOver) {

@@ -1,4 +1,6 @@
+#include "engine/ui/Image.h"
 #include "hub/main/MainWin.h"
+#include "playtest/driver/Widgets.h"
 #include "tests/support/EventTest.h"
 
 namespace bellhop {
@@ -73,6 +75,20 @@ TEST_F(PassGiftTest, ProgressBeyondTheShownGroupReadsTheGroupAgain) {
     Play("start-level 11109 5000\nplay-level\nhub");
     SkipVictories(5);
     Play("start-level\nplay-level\nhub\ntext MainWin/txtProgress 5/10\nsee MainWin/min/received");
+}
+
+TEST_F(PassGiftTest, TheBarGrowsATenthASecondWhateverTheGroupsLengthAndEndsAtTheProgress) {
+    ReplaceRow("chapter", R"(11,11120,20211,hotel_11,hotel_11,"2,2,3,15,20,20","8,6,4.2,4","1,1",3,"21101,21105",)"
+                          R"("pass11_5,pass11_10,pass11_15|pass11_20",1001,unlock12)");
+    StartAt(11103);
+    const auto fill = [] { return FindNodes("MainWin/imgProgress").at(0)->Require<Image>()->fill.amount; };
+    ASSERT_NEAR(fill(), 2.0 / 15, 1e-4);
+    SkipVictories(2);
+    EXPECT_FALSE(WindowMgr::Instance().GetWindow<MainWin>(WinName::Main)->HasComplateProgress());
+    Play("wait 1");
+    EXPECT_NEAR(fill(), 2.0 / 15 + 0.1, 0.01);
+    Play("wait 1.5\ntext MainWin/txtProgress 4/15");
+    EXPECT_NEAR(fill(), 4.0 / 15, 1e-4);
 }
 
 TEST_F(PassGiftTest, AGiftThatWasNeverGrantedOpensNoWindow) {

@@ -1,5 +1,7 @@
 #include "engine/net/Form.h"
 #include "framework/core/GameStartConfigs.h"
+#include "framework/tables/ConfigsMgr.h"
+#include "framework/tables/GlobalConfMgr.h"
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "platform/analytics/DataCollectMgr.h"
@@ -29,6 +31,17 @@ TEST_F(AnalyticsTest, TheDeviceAndTheFirstLoginCountOnceAndTheSavedEnergyIsRepor
     ExpectHas(logins[1], R"({"is_first":false})");
     ExpectHas(Reports("sdk_init").at(0), R"({"result":"True"})");
     ExpectHas(Reports("user_set").at(0), R"({"current_ph":3,"current_diamond":17})");
+}
+
+TEST_F(AnalyticsTest, APlayerWhoNeverSpentEnergyReportsAFullBarAtLoginAndQuit) {
+    Play("login\nrestart");
+    std::vector<int> energy;
+    for (const auto& report : Reports("user_set")) {
+        if (report.contains("current_ph")) {
+            energy.push_back(report.at("current_ph").get<int>());
+        }
+    }
+    EXPECT_EQ(energy, std::vector<int>(2, GlobalConfMgr::Instance().GetEnergy()[0])) << "at login and at quit";
 }
 
 TEST_F(AnalyticsTest, ResourceAndPageEventsCarryTheSuperProperties) {
@@ -79,6 +92,25 @@ TEST_F(AnalyticsTest, LevelsAreReportedToTheAnalyticsAndToThePlatform) {
     ExpectHas(Reports("user_set").back(), R"({"max_stage":"11-11105"})");
     EXPECT_EQ(HostCalls("reportVurroStartPlay"), std::vector<HostArguments>{{"11105"}});
     EXPECT_EQ(HostCalls("reportVurroEndPlay").at(0), (HostArguments{"11105", "3", "65000"}));
+}
+
+TEST_F(AnalyticsTest, ThePlatformHearsOfLevelsAndVideosBeforeTheAnalyticsStart) {
+    UseSettings(R"({"channelName": "0"})");
+    // The host never answers, so the analytics never start; the tables are read all the same.
+    Play("host init silent\nlaunch");
+    ConfigsMgr::Instance().InitConfigs({});
+    Play("wait 1");
+    const std::string level = std::to_string(LevelCompontents::Instance().CurLevel());
+    Analytics().CollectLevelData(LevelReport::Start, 0);
+    Analytics().CollectLevelData(LevelReport::Fail, 12);
+    Analytics().CollectWatchAd("", AdStatus::Click);
+    Analytics().CollectWatchAd("revive", AdStatus::Success);
+    Analytics().CollectWatchAd("revive", AdStatus::Close);
+    EXPECT_EQ(HostCalls("reportVurroStartPlay"), std::vector<HostArguments>{{level}});
+    EXPECT_EQ(HostCalls("reportVurroEndPlay"), (std::vector<HostArguments>{{level, "2", "12000"}}));
+    EXPECT_EQ(HostCalls("reportVurroRewardClick"), std::vector<HostArguments>{{"null"}});
+    EXPECT_EQ(HostCalls("reportVurroAdSceneShow"), std::vector<HostArguments>{{"revive"}});
+    EXPECT_THAT(AnalyticsText(), testing::Not(testing::AnyOf(testing::HasSubstr("stage"), testing::HasSubstr("ad_"))));
 }
 
 TEST_F(AnalyticsTest, AttributionSendsNothingUntilAnUploaderIsCalled) {
