@@ -138,6 +138,9 @@ void TurnMapTo(GameDriver& driver, int hotel) {
     driver.UntilWindow(WinName::Chapter);
     const int& selected = LevelCompontents::Instance().profits.selectHotelId;
     while (selected != hotel) {
+        // A delivery that falls due as the map opens brings its window up over the map.
+        ComeToRest(
+            driver, [] { return AtRestIn(WinName::Chapter); }, [&driver] { DismissSomething(driver); });
         driver.Tap(MapButtonTowards(hotel, selected));
         driver.Wait(0.5);
     }
