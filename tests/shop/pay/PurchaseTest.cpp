@@ -193,6 +193,63 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostAndIsReissued
     EXPECT_EQ(OrdersOwed(), 0U);
 }
 
+TEST_F(PurchaseTest, GoodsThatAreSavedFramesLateAreReportedThenAndNeverReissued) {
+    Play("host pay ok\nallow-error cannot be saved");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+    {
+        Database rival(driver.Options().engine.profile / "preferences.db");
+        rival.Run("BEGIN IMMEDIATE");
+        driver.Until([] { return Diamonds() == 10; }, "the delivery");
+        driver.Frame();
+        EXPECT_EQ(OrdersOwed(), 1U);
+        Buy(kPlainProduct);
+        EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
+    }
+    driver.Until([] { return OrdersOwed() == 0; }, "the report, once the save works again");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 10);
+}
+
+TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {
+    Play("host pay ok 12");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Wait(11);
+    ASSERT_TRUE(ScreenIsFree());
+    WindowMgr::Instance().SetClickStatus(false);
+    driver.Wait(2);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_FALSE(ScreenIsFree()) << "a late answer";
+    // Goods by mail, as a re-issue delivers them too.
+    SDKMgr::Instance().OnPayBack(true, kPlainProduct, 1, false, "");
+    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_FALSE(ScreenIsFree()) << "goods by mail";
+    WindowMgr::Instance().SetClickStatus(true);
+    EXPECT_TRUE(ScreenIsFree());
+}
+
+TEST_F(PurchaseTest, ALateFailureEndsItsOwnOrderAndLeavesTheNewerOnePending) {
+    LogIn();
+    for (const char* outcome : {"cancel", "fail"}) {
+        SCOPED_TRACE(outcome);
+        payEnds.clear();
+        Play(fmt::format("host pay {} 12", outcome));
+        Buy(kPlainProduct);
+        driver.Wait(11);
+        Play("host pay ask");
+        Buy(kDoubledProduct);
+        Play("see HostPay\nwait 1.5");
+        EXPECT_EQ(payEnds, std::vector{-kPlainProduct});
+        EXPECT_FALSE(ScreenIsFree()) << "the newer payment is still pending";
+        Play("tap HostPay/btnCancel\nwait 0.5");
+        EXPECT_EQ(payEnds, (std::vector{-kPlainProduct, -kDoubledProduct}));
+        EXPECT_TRUE(ScreenIsFree());
+    }
+    EXPECT_EQ(Diamonds(), 0);
+}
+
 TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {
     Play("host pay ok");
     LogIn();
