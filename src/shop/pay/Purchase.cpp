@@ -51,9 +51,10 @@ bool NothingPaidYet() {
     return GlobCompontents::Instance().GetTotalConsumRMB() == 0;
 }
 
-void GrantGoods(const StoreConf& product, int multiplier) {
+void GrantGoods(const StoreConf& product) {
+    const std::vector<int> counts = product.CountsNow();
     for (std::size_t i = 0; i < product.itemId.size(); ++i) {
-        ItemComponent::Instance().AddItemNum(product.itemId[i], product.num[i] * multiplier);
+        ItemComponent::Instance().AddItemNum(product.itemId[i], counts[i]);
     }
 }
 
@@ -79,7 +80,7 @@ void AnnouncePayEnd(bool ok, int productId) {
 
 void Deliver(const StoreConf& product, int num, const std::string& orderId) {
     const bool doubled = product.DoublesNow();
-    GrantGoods(product, doubled ? 2 : 1);
+    GrantGoods(product);
     CountPayment(product, num, orderId);
     if (!orderId.empty()) {
         Preferences::SetInt(DeliveredKey(orderId), 1);

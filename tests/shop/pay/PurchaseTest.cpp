@@ -250,6 +250,16 @@ TEST_F(PurchaseTest, ALateFailureEndsItsOwnOrderAndLeavesTheNewerOnePending) {
     EXPECT_EQ(Diamonds(), 0);
 }
 
+TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
+    LogIn();
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["121","9002"]})");
+    ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    // The saving pot's diamonds and gold, to which the plain product's goods are added.
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 210", "item_1001 100", "item_6 2"}));
+    EXPECT_EQ(Diamonds(), 210);
+}
+
 TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {
     Play("host pay ok");
     LogIn();
@@ -281,7 +291,8 @@ TEST_F(PurchaseTest, UndeliveredOrdersWaitForTheHubAndAreOfferedUntilTaken) {
     Play("host queryPayOrderInfo ok 6\nrestart");
     Play("until SurePopWin\ntap SurePopWin/btnCancel\ngone SurePopWin");
     EXPECT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
-    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nsee DisplayItemWin/*=130");
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin");
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 190", "item_6 2"})) << "as granted, doubled once";
     EXPECT_EQ(Diamonds(), 10 + 120 + 60 + 10);
     EXPECT_EQ(OrdersOwed(), 0U);
     EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());
