@@ -141,7 +141,6 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
     if (ok && product) {
         Deliver(*product, num, orderId);
         ReportDelivered(isReOrder);
-        DataUtils::SaveChangedToServer();
         return;
     }
     if (product) {
@@ -170,6 +169,8 @@ void SDKMgr::ReportSavedDeliveries() {
     for (const bool isReOrder : std::exchange(unreported_, {})) {
         SDKInterface::Instance().reportOrderComplete(isReOrder);
     }
+    // Nor does the cloud get goods that the disk has not: a next start from it would have them re-issued.
+    DataUtils::SaveChangedToServer();
 }
 
 void SDKMgr::MarkPayUse(const std::string& token) {

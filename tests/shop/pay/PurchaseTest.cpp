@@ -174,42 +174,36 @@ TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
     EXPECT_GE(expected, 30);
 }
 
-TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostAndIsReissued) {
-    Play("host pay ok");
-    LogIn();
-    Buy(kPlainProduct);
-    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
-    {
-        // Another writer holds the save, so nothing of the delivery reaches the disk before the kill.
-        Database rival(driver.Options().engine.profile / "preferences.db");
-        rival.Run("BEGIN IMMEDIATE");
-        driver.Until([] { return Diamonds() == 10; }, "the delivery");
-        EXPECT_EQ(OrdersOwed(), 1U);
+TEST_F(PurchaseTest, AnOrderStaysWithTheHostUntilItsGoodsAreSavedAndIsThenReissuedOrReported) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed while the save fails" : "the save works again");
+        Play("host pay ok\nallow-error cannot be saved");
+        LogIn();
+        const int before = Diamonds();
+        Buy(kPlainProduct);
+        driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+        {
+            // Another writer holds the save, so nothing of the delivery reaches the disk meanwhile.
+            Database rival(driver.Options().engine.profile / "preferences.db");
+            rival.Run("BEGIN IMMEDIATE");
+            driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+            // Time enough for an upload to reach the cloud, from which the next start would restore the goods.
+            driver.Frame();
+            EXPECT_EQ(OrdersOwed(), 1U);
+            Buy(kPlainProduct);
+            EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
+            if (killed) {
+                driver.Kill();
+            }
+        }
+        if (!killed) {
+            driver.Until([] { return OrdersOwed() == 0; }, "the report, once the save works again");
+        }
+        RestartAndReissue();
+        EXPECT_EQ(Diamonds(), before + 10);
+        EXPECT_EQ(OrdersOwed(), 0U);
         driver.Kill();
     }
-    EXPECT_FALSE(driver.log().TakeErrors().empty());
-    RestartAndReissue();
-    EXPECT_EQ(Diamonds(), 10);
-    EXPECT_EQ(OrdersOwed(), 0U);
-}
-
-TEST_F(PurchaseTest, GoodsThatAreSavedFramesLateAreReportedThenAndNeverReissued) {
-    Play("host pay ok\nallow-error cannot be saved");
-    LogIn();
-    Buy(kPlainProduct);
-    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
-    {
-        Database rival(driver.Options().engine.profile / "preferences.db");
-        rival.Run("BEGIN IMMEDIATE");
-        driver.Until([] { return Diamonds() == 10; }, "the delivery");
-        driver.Frame();
-        EXPECT_EQ(OrdersOwed(), 1U);
-        Buy(kPlainProduct);
-        EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
-    }
-    driver.Until([] { return OrdersOwed() == 0; }, "the report, once the save works again");
-    RestartAndReissue();
-    EXPECT_EQ(Diamonds(), 10);
 }
 
 TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {
