@@ -36,7 +36,8 @@ public:
     void OnApplicationPause(bool pause);
 
     /// Starts the purchase of a "store" row; the result is "OnPayEnd". No event follows when the account must be bound
-    /// first, the reward window is open, another payment is pending or the order cannot be made.
+    /// first, the reward window is open, another payment is pending, the host has not heard of the last delivery yet or
+    /// the order cannot be made.
     void Pay(int productId, int num = 1);
 
     /// Ends the pending state of a payment and frees the screen; does nothing while no payment is pending.

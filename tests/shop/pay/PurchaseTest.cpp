@@ -241,6 +241,18 @@ TEST_F(PurchaseTest, ALateFailureEndsItsOwnOrderAndLeavesTheNewerOnePending) {
         EXPECT_EQ(payEnds, (std::vector{-kPlainProduct, -kDoubledProduct}));
         EXPECT_TRUE(ScreenIsFree());
     }
+
+    // A failure that names no order answers the oldest one at the host.
+    payEnds.clear();
+    Play("host pay silent");
+    const std::size_t orders = HostCalls("pay").size();
+    Buy(kPlainProduct);
+    driver.Wait(11);
+    Buy(kDoubledProduct);
+    driver.Until([&] { return HostCalls("pay").size() == orders + 2; }, "the second order at the host");
+    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Cancel","msg":"","orderid":""})");
+    EXPECT_EQ(payEnds, std::vector{-kPlainProduct});
+    EXPECT_FALSE(ScreenIsFree());
     EXPECT_EQ(Diamonds(), 0);
 }
 
