@@ -175,8 +175,9 @@ TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
 }
 
 TEST_F(PurchaseTest, AnOrderStaysWithTheHostUntilItsGoodsAreSavedAndIsThenReissuedOrReported) {
-    for (const bool killed : {true, false}) {
-        SCOPED_TRACE(killed ? "killed while the save fails" : "the save works again");
+    // The game is killed while the save fails, or the save works again, or the game is closed as soon as it does.
+    for (const std::string_view end : {"kill", "recover", "close"}) {
+        SCOPED_TRACE(end);
         Play("host pay ok\nallow-error cannot be saved");
         LogIn();
         const int before = Diamonds();
@@ -192,12 +193,14 @@ TEST_F(PurchaseTest, AnOrderStaysWithTheHostUntilItsGoodsAreSavedAndIsThenReissu
             EXPECT_EQ(OrdersOwed(), 1U);
             Buy(kPlainProduct);
             EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
-            if (killed) {
+            if (end == "kill") {
                 driver.Kill();
             }
         }
-        if (!killed) {
+        if (end == "recover") {
             driver.Until([] { return OrdersOwed() == 0; }, "the report, once the save works again");
+        } else if (end == "close") {
+            driver.Close();
         }
         RestartAndReissue();
         EXPECT_EQ(Diamonds(), before + 10);
