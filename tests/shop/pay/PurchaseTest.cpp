@@ -174,11 +174,11 @@ TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
     EXPECT_GE(expected, 30);
 }
 
-TEST_F(PurchaseTest, AnOrderStaysWithTheHostUntilItsGoodsAreSavedAndIsThenReissuedOrReported) {
+TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre) {
     // The game is killed while the save fails, or the save works again, or the game is closed as soon as it does.
     for (const std::string_view end : {"kill", "recover", "close"}) {
         SCOPED_TRACE(end);
-        Play("host pay ok\nallow-error cannot be saved");
+        Play("host pay ok");
         LogIn();
         const int before = Diamonds();
         Buy(kPlainProduct);
@@ -197,6 +197,7 @@ TEST_F(PurchaseTest, AnOrderStaysWithTheHostUntilItsGoodsAreSavedAndIsThenReissu
                 driver.Kill();
             }
         }
+        EXPECT_FALSE(driver.log().TakeErrors().empty());
         if (end == "recover") {
             driver.Until([] { return OrdersOwed() == 0; }, "the report, once the save works again");
         } else if (end == "close") {
