@@ -77,4 +77,12 @@ std::vector<std::string> PlatformTest::RewardsShown() {
     return shown;
 }
 
+void PlatformTest::ExpectHas(const JsonFields::Json& report, std::string_view expected) {
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const JsonFields::Json wanted = JsonFields::ParseObject(expected).value();
+    for (const auto& [name, value] : wanted.items()) {
+        EXPECT_EQ(report.value(name, JsonFields::Json()).dump(), value.dump()) << name;
+    }
+}
+
 }  // namespace bellhop

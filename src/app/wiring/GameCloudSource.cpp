@@ -4,6 +4,7 @@
 
 #include "framework/save/PlayerBaseData.h"
 #include "hub/upgrade/UpgradeCompontents.h"
+#include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelIds.h"
 #include "level/config/HotelInstallationConf.h"
 #include "level/config/HotelsConf.h"
@@ -41,8 +42,12 @@ CloudSource::Ids UpgradableInstallations() {
         if (!LevelCompontents::Instance().IsUnlockChapter(hotel.id)) {
             continue;
         }
-        for (const HotelInstallationConf* row : UpgradeCompontents::Instance().GetUpgradeInstallationConf(hotel.id)) {
-            ids.push_back(std::to_string(row->id));
+        // Read past the upgrade model's lists: which of them are built in a run decides how far a privilege reaches.
+        for (const HotelInstallationConf& row :
+             HotelConfigHepler::Instance().GetHotelInstallationConfByChapterId(hotel.id)) {
+            if (UpgradeCompontents::IsUpgradable(row)) {
+                ids.push_back(std::to_string(row.id));
+            }
         }
     }
     return ids;

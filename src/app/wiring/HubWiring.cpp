@@ -18,6 +18,7 @@
 #include "liveops/league/LeagueButton.h"
 #include "liveops/league/LeagueCompontent.h"
 #include "liveops/mail/MailCompontent.h"
+#include "liveops/sign/SignButton.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/winstreak/WinStreakButton.h"
@@ -50,6 +51,7 @@ void AddRedDotRules(RedPointCompontents& dots) {
     dots.SetRule(RedPointEvt::HotelProfit, AnyHotelProfitDue);
     dots.SetRule(RedPointEvt::Mail, [] { return MailCompontent::Instance().RedPoint(); });
     dots.SetRule(RedPointEvt::System, [] { return !DataUtils::HasKey(PlayerPrefsKey::SystemWinShow); });
+    dots.SetRule(RedPointEvt::Sign, [] { return !SignComponent::Instance().TodayIsSign(); });
 }
 
 void AddFeatureButtons(FeatureButtons& buttons) {
@@ -62,6 +64,7 @@ void AddFeatureButtons(FeatureButtons& buttons) {
     buttons.Add<PopUpButton>(FunctionOpenType::ACHIEVEMENT, WinName::Achievement);
     buttons.Add<FullScreenButton>(FunctionOpenType::DRESSED, WinName::Dressed);
     buttons.Add<PopUpButton>(FunctionOpenType::TODAYTASK, WinName::TodayTask);
+    buttons.Add<SignButton>(FunctionOpenType::SIGN);
     buttons.Add<FeatureButton>(FunctionOpenType::UPGRADE);
 }
 

@@ -41,6 +41,7 @@ constexpr PerIdKey kPerIdKeys[] = {
     {PlayerPrefsKey::LevelFailNum.key, IdList::ReachedChapters},
     {PlayerPrefsKey::UpgradeItemLevel.key, IdList::Installations, Written::AsLevel},
     {PlayerPrefsKey::UpGradeItemTime.key, IdList::Installations},
+    {PlayerPrefsKey::UpGradeItemHalved.key, IdList::Installations},
     {PlayerPrefsKey::MAINTASKNUM.key, IdList::Tasks},
     {PlayerPrefsKey::MAINTASKRECEVED.key, IdList::Tasks},
     {PlayerPrefsKey::GIFTCODE.key, IdList::GiftCodes, Written::AsMarkIfFilled},

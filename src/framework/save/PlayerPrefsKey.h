@@ -60,8 +60,12 @@ inline constexpr DataKey CommonItem{"commonitem", SaveType::Int, kSynced};
 inline constexpr DataKey UpgradeItemLevel{"upgradeitemlevel", SaveType::Int, kSynced};
 /// Delivery time of an installation upgrade; one per installation id.
 inline constexpr DataKey UpGradeItemTime{"upgradeitemtime", SaveType::String, kSynced};
+/// The running delivery has been halved by the fast-delivery privilege, 1; one per installation id.
+inline constexpr DataKey UpGradeItemHalved{"upgradeitemhalved", SaveType::Int, kSynced};
 /// Furthest level of a hotel; one per chapter id.
 inline constexpr DataKey CHAPTERPROGRESS{"chapterprogress", SaveType::Int, kSynced};
+/// The hotel whose requirement was passed and whose unlock pop-up, with its pack, is still to show; 0 for none.
+inline constexpr DataKey HotelUnlockOwed{"hotelunlockowed", SaveType::Int, kSynced};
 /// Win-streak end time.
 inline constexpr DataKey WinStreakEndTime{"winstreakendtime", SaveType::String, kSynced};
 /// Win-streak configuration id.
@@ -224,6 +228,8 @@ inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced};
 inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced};
 /// Spur-level ticket refresh time.
 inline constexpr DataKey SpurLevelTicketTime{"spurleveltickettime", SaveType::String, kSynced};
+/// The spur level whose pack was won and is still to be paid; 0 for none.
+inline constexpr DataKey SpurRewardOwed{"spurrewardowed", SaveType::Int, kSynced};
 /// First entry of a level already reported; one per chapter and level id.
 inline constexpr DataKey FirstEnterLevel{"firstenterlevel", SaveType::Int, kLocal};
 /// First finish of a level already reported; one per chapter and level id.

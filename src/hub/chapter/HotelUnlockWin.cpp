@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/text/StringConfMgr.h"
+#include "hub/state/GlobCompontents.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "platform/analytics/DataCollectMgr.h"
@@ -51,11 +52,14 @@ void HotelUnlockWin::CacheComponent() {
 
 void HotelUnlockWin::OnShow() {
     WindowBase::OnShow();
-    const HotelsConf& hotel = HotelConfigHepler::Instance().CurHotel();
-    if (const HotelsConf* next = HotelsConfMgr::Instance().GetModel(hotel.id + 1)) {
+    const int hotelId = winDatas.GetOr(0, HotelConfigHepler::Instance().CurHotel().id);
+    const HotelsConf* hotel = HotelsConfMgr::Instance().GetModel(hotelId);
+    if (const HotelsConf* next = HotelsConfMgr::Instance().GetModel(hotelId + 1)) {
         UIExp::setSprite(Widget<Image>("Content/hotelImage"), next->icon);
     }
-    const std::string& packId = hotel.chapterPassGifts;
+    // Shown is paid: the debt ends in the step that grants the pack.
+    GlobCompontents::Instance().SettleHotelUnlock();
+    const std::string packId = hotel ? hotel->chapterPassGifts : std::string();
     curRewardConf_ = packId.empty() ? nullptr : GiftPackConfMgr::Instance().GetModel(packId);
     Child("Content/hotelImage")->SetActive(!curRewardConf_);
     Child("Content/backBorad")->SetActive(curRewardConf_ != nullptr);

@@ -43,6 +43,8 @@ std::optional<RedPointEvt> RedPointOf(FunctionOpenType type) {
             return RedPointEvt::ComeBack;
         case FunctionOpenType::League:
             return RedPointEvt::League;
+        case FunctionOpenType::SIGN:
+            return RedPointEvt::Sign;
         default:
             return std::nullopt;
     }

@@ -34,7 +34,7 @@ bool SpurLevelWin::BackFromVictory() {
 }
 
 bool SpurLevelWin::RewardDue() {
-    return BackFromVictory() && LevelCompontents::Instance().canRecevedSpurReward;
+    return LevelCompontents::Instance().OwedSpurReward() != 0;
 }
 
 void SpurLevelWin::OfferUpgrades() {
@@ -64,8 +64,9 @@ void SpurLevelWin::FollowResult() {
 
 void SpurLevelWin::PayReward() {
     LevelCompontents& progress = LevelCompontents::Instance();
-    progress.canRecevedSpurReward = false;
-    const GiftPackConf* pack = SpurLevelCell::RewardOf(progress.CurSpurlevel() - 1);
+    // The road may have moved on to the next hotel since the victory, when the game was started again.
+    const GiftPackConf* pack = SpurLevelCell::RewardOf(progress.OwedSpurReward());
+    progress.SettleSpurReward();
     if (!pack || pack->itemid.empty()) {
         OnItemAdded();
         return;

@@ -8,7 +8,6 @@
 #include "framework/time/TimeUtils.h"
 #include "hub/upgrade/UpgradeCompontents.h"
 #include "level/config/HotelConfigHepler.h"
-#include "level/config/HotelsConf.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "liveops/task/TaskComponent.h"
@@ -110,14 +109,26 @@ bool GlobCompontents::CheckNotAutoWin(std::string_view winName) const {
 }
 
 bool GlobCompontents::CheckHotelUnlockState() {
-    const LevelCompontents& progress = LevelCompontents::Instance();
-    const HotelConfigHepler& tables = HotelConfigHepler::Instance();
-    if (!BackFromLevel() || !progress.isVictory || progress.CurLevel() != tables.CurHotel().requirement + 1 ||
-        !tables.HasHotel(progress.CurChapter() + 1)) {
+    const int hotel = OwedHotelUnlock();
+    if (hotel == 0) {
         return false;
     }
-    WindowMgr::Instance().OpenWin(WinName::HotelUnlock);
+    WindowMgr::Instance().OpenWin(WinName::HotelUnlock, {hotel});
     return true;
+}
+
+void GlobCompontents::OweHotelUnlock(int hotel) {
+    if (HotelConfigHepler::Instance().HasHotel(hotel + 1)) {
+        DataUtils::SaveData(PlayerPrefsKey::HotelUnlockOwed, hotel);
+    }
+}
+
+int GlobCompontents::OwedHotelUnlock() const {
+    return DataUtils::GetIntData(PlayerPrefsKey::HotelUnlockOwed);
+}
+
+void GlobCompontents::SettleHotelUnlock() {
+    DataUtils::SaveData(PlayerPrefsKey::HotelUnlockOwed, 0);
 }
 
 bool GlobCompontents::CheckUpgradeAutoOpen() {

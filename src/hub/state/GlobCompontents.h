@@ -65,6 +65,13 @@ public:
     bool CheckHotelUnlockState();
     bool CheckUpgradeAutoOpen();
 
+    /// Passing a hotel's requirement owes its unlock pop-up and pack until that pop-up shows. The debt is saved with
+    /// the progress, so neither a kill nor a return to the hub that opens other windows first can lose it.
+    void OweHotelUnlock(int hotel);
+    /// The hotel whose pop-up is owed, or 0.
+    int OwedHotelUnlock() const;
+    void SettleHotelUnlock();
+
     /// Opens the store, which opens `backWin` again when it closes. In review mode a notice shows instead.
     void OpenStoreWin(StorePath path, std::string_view backWin = {});
 

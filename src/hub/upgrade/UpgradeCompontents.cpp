@@ -38,12 +38,16 @@ const UpgradeCompontents::Rows& UpgradeCompontents::GetUpgradeInstallationConf(i
     if (isNew) {
         for (const HotelInstallationConf& row :
              HotelConfigHepler::Instance().GetHotelInstallationConfByChapterId(hotel)) {
-            if (!row.upgradeGem.empty()) {
+            if (IsUpgradable(row)) {
                 entry->second.push_back(&row);
             }
         }
     }
     return entry->second;
+}
+
+bool UpgradeCompontents::IsUpgradable(const HotelInstallationConf& row) {
+    return !row.upgradeGem.empty();
 }
 
 int UpgradeCompontents::GetIndexByID(int hotel, int id) {
@@ -116,19 +120,24 @@ void UpgradeCompontents::OfferStore() {
 
 void UpgradeCompontents::OfferGoldExchange(const HotelInstallationConf& row, UpgradePrice price) {
     curUpConf_ = &row;
-    const Callback<bool, int> answer{this, &UpgradeCompontents::OnGoldExChanged};
     WindowMgr::Instance().CloseWin(WinName::Upgrade);
-    NotEnoughWin::Open(price.gold, price.diamonds, answer);
+    NotEnoughWin::Open(price.gold, price.diamonds, {this, &UpgradeCompontents::OnGoldExChanged},
+                       {this, &UpgradeCompontents::OnGoldPaid});
 }
 
-void UpgradeCompontents::OnGoldExChanged(bool exchanged, int cost) {
-    const HotelInstallationConf* row = std::exchange(curUpConf_, nullptr);
-    if (!exchanged || !row) {
-        WindowMgr::Instance().OpenWin(WinName::Upgrade);
-        return;
+void UpgradeCompontents::OnGoldPaid(int cost) {
+    if (const HotelInstallationConf* row = std::exchange(curUpConf_, nullptr)) {
+        OnUpLvSucceed(*row, cost);
     }
-    OnUpLvSucceed(*row, cost);
-    CheckOpenExpressWin();
+}
+
+void UpgradeCompontents::OnGoldExChanged(bool exchanged, int /*cost*/) {
+    curUpConf_ = nullptr;
+    if (exchanged) {
+        CheckOpenExpressWin();
+    } else {
+        WindowMgr::Instance().OpenWin(WinName::Upgrade);
+    }
 }
 
 void UpgradeCompontents::OnUpLvSucceed(const HotelInstallationConf& row, int goldPrice) {
@@ -141,7 +150,9 @@ void UpgradeCompontents::OnUpLvSucceed(const HotelInstallationConf& row, int gol
         UpdateMinTimeExpress();
         return;
     }
-    SetSecondsLeft(row.id, inventory.GetItemNum(ItemId::FastDelivery) > 0 ? seconds / 2 : seconds);
+    const bool halved = inventory.GetItemNum(ItemId::FastDelivery) > 0;
+    SetSecondsLeft(row.id, halved ? seconds / 2 : seconds);
+    DataUtils::SaveData(PlayerPrefsKey::UpGradeItemHalved, row.id, halved ? 1 : 0);
     UpdateMinTimeExpress();
     UpdateUpGradeRecormmend();
     EvtManager::Instance().DispatchEvent(EvtName::OnUpGradeStart, {row.id});

@@ -37,6 +37,7 @@ public:
 
     /// A hotel's installations that can be upgraded, in table order.
     const Rows& GetUpgradeInstallationConf(int hotel);
+    static bool IsUpgradable(const HotelInstallationConf& row);
 
     /// An installation's place in that list; 0 when it is not there.
     int GetIndexByID(int hotel, int id);
@@ -56,7 +57,10 @@ public:
     /// Pays for the next level and starts its delivery, or offers what the player is short of.
     void StartUpInstallation(const HotelInstallationConf* row);
 
-    /// The answer of the gold exchange that StartUpInstallation offered; the exchange has paid for the level.
+    /// The gold exchange that StartUpInstallation offered has taken the price: the delivery starts in the same step.
+    void OnGoldPaid(int cost);
+
+    /// The gold exchange has closed, after it took the price or not.
     void OnGoldExChanged(bool exchanged, int cost);
 
     /// Delivers an installation's next level.
@@ -77,8 +81,10 @@ public:
     void ShortenExpressTime(int id);
     bool VideoWouldDeliver(int id) const;
 
-    /// Applies a delivery privilege that the player has just gained to the running deliveries.
-    void UpdateAllUpLvTime();
+    /// Applies a delivery privilege that the player has just gained to the running deliveries of the hotels whose lists
+    /// have been built in this run. `fastWasOwned`: the player held the fast-delivery privilege before this grant, so
+    /// every running delivery has had its halving already.
+    void UpdateAllUpLvTime(bool fastWasOwned);
 
     void UpdateUpGradeRecormmend();
 
@@ -104,7 +110,7 @@ private:
     bool CanStart(const HotelInstallationConf& row) const;
     int DeliverySeconds(const HotelInstallationConf& row) const;
     void SetSecondsLeft(int id, double seconds);
-    void ApplyPrivileges(const HotelInstallationConf& row);
+    void ApplyPrivileges(const HotelInstallationConf& row, bool fastWasOwned);
     void OfferStore();
     void OfferGoldExchange(const HotelInstallationConf& row, UpgradePrice price);
 

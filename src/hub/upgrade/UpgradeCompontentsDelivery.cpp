@@ -107,32 +107,37 @@ bool UpgradeCompontents::VideoWouldDeliver(int id) const {
     return SecondsLeft(id) <= GlobalConfMgr::Instance().GetExpressShortenTime() * kSecondsPerMinute;
 }
 
-void UpgradeCompontents::UpdateAllUpLvTime() {
-    const LevelCompontents& progress = LevelCompontents::Instance();
-    for (const auto& [hotel, level] : progress.GetAllChapterProgress()) {
-        if (!progress.IsUnlockChapter(hotel)) {
-            continue;
-        }
-        for (const HotelInstallationConf* row : GetUpgradeInstallationConf(hotel)) {
+void UpgradeCompontents::UpdateAllUpLvTime(bool fastWasOwned) {
+    for (const auto& [hotel, rows] : upgradeConfs_) {
+        for (const HotelInstallationConf* row : rows) {
             if (IsDelivering(row->id)) {
-                ApplyPrivileges(*row);
+                ApplyPrivileges(*row, fastWasOwned);
             }
         }
     }
+    // The hub's countdown follows the new times.
+    UpdateMinTimeExpress();
 }
 
-void UpgradeCompontents::ApplyPrivileges(const HotelInstallationConf& row) {
+void UpgradeCompontents::ApplyPrivileges(const HotelInstallationConf& row, bool fastWasOwned) {
     const ItemComponent& inventory = ItemComponent::Instance();
-    const bool instant = inventory.GetItemNum(ItemId::InstantDelivery) > 0;
-    if (!instant && inventory.GetItemNum(ItemId::FastDelivery) <= 0) {
+    if (inventory.GetItemNum(ItemId::InstantDelivery) > 0) {
+        ChangeLv(row.id);
+        return;
+    }
+    // A delivery is halved once: a later grant, or the same privilege again in a later season, leaves it as it is.
+    // A delivery of an older save has no mark, and has had its halving if the privilege was held before.
+    const bool halved = fastWasOwned || DataUtils::GetIntDataWithParam(PlayerPrefsKey::UpGradeItemHalved, row.id) > 0;
+    if (halved || inventory.GetItemNum(ItemId::FastDelivery) <= 0) {
         return;
     }
     const double seconds = SecondsLeft(row.id) - DeliverySeconds(row) / 2.0;
-    if (instant || seconds <= 0) {
+    if (seconds <= 0) {
         ChangeLv(row.id);
-    } else {
-        SetSecondsLeft(row.id, seconds);
+        return;
     }
+    SetSecondsLeft(row.id, seconds);
+    DataUtils::SaveData(PlayerPrefsKey::UpGradeItemHalved, row.id, 1);
 }
 
 void UpgradeCompontents::CheckOpenExpressWin() {
@@ -145,7 +150,8 @@ void UpgradeCompontents::CheckOpenExpressWin() {
 void UpgradeCompontents::OpenExpressWinFormMain() {
     WindowMgr& windows = WindowMgr::Instance();
     const bool inHub = windows.HasShow(WinName::Main) || windows.HasShow(WinName::SpurLevel);
-    if (minTimeExpressId_ == kNone || !inHub || windows.PopPanelHasChildShow() ||
+    // Deliveries that a privilege has brought wait in the list with no countdown to lead to them.
+    if ((minTimeExpressId_ == kNone && upOverList.empty()) || !inHub || windows.PopPanelHasChildShow() ||
         GuideCompontent::Instance().Guideing() || LevelMgr::Instance().IsAutoOpening()) {
         return;
     }

@@ -69,11 +69,12 @@ void LevelItem::UpdateData(std::string_view pn) {
     timerData_.Reset();
     const LevelCompontents& level = LevelCompontents::Instance();
     unlock_ = conf_ && level.CurMaxLevel() >= conf_->unlock;
+    free_ = unlock_ && !InHud() && ItemComponent::Instance().FreeSecondsLeft(timeItem_) > 0;
     node().SetActive(InHud() ? unlock_ : conf_ != nullptr);
     if (!node().Active()) {
         return;
     }
-    if (unlock_ && !InHud() && ItemComponent::Instance().FreeSecondsLeft(timeItem_) > 0) {
+    if (free_) {
         timerData_ = TimerMgr::Instance().AddLoopTimer(1, {this, &LevelItem::UpdateTime}, /*firstdo=*/true,
                                                        TimerData::kEndless, /*byScale=*/false);
     }

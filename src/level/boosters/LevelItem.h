@@ -38,7 +38,7 @@ protected:
 
 private:
     bool InHud() const;
-    bool IsFree() const { return timerData_.Active(); }
+    bool IsFree() const { return free_; }
     int Held() const;
 
     void UpdateNum();
@@ -70,7 +70,9 @@ private:
     std::string parentName_;
     bool selected_ = false;
     bool unlock_ = false;
-    /// Ticks while a free period runs.
+    /// A free period ran when the booster was last shown. It outlasts the countdown, which stops when the widget hides.
+    bool free_ = false;
+    /// Ticks while a free period runs and the widget is shown.
     TimerData timerData_;
 };
 

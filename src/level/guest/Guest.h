@@ -155,6 +155,9 @@ private:
     void ReactToAnger();
     void GiveUpCheckIn();
     void GiveUpValet();
+    /// Lowers the car park's barrier count that this guest's car raised when it stopped at the valet post, if it is
+    /// standing there still.
+    void ReleaseValetBarrier() const;
     void GiveUpInBath();
     void AfterAni(std::string_view aniName, Action next);
 

@@ -38,6 +38,10 @@ void Guest::OnFail() {
     EntityMgr::Instance().OnCurCheckAngry(*this);
     if (targetAttach) {
         if (targetAttach->GetCurReadyGuest() == this) {
+            // A car left at the valet post will not be parked, so nothing else lowers the barrier for it.
+            if (curOrderType_ == OrderType::Valet) {
+                ReleaseValetBarrier();
+            }
             VacateStop();
         }
         targetAttach->ClearAllWait();

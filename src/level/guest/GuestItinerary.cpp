@@ -154,6 +154,10 @@ void Guest::ArriveAtLodging() {
         return;
     }
     const bool atTable = curOrderType_ == OrderType::DinnerTable;
+    if (lodging_->HasShowDrop()) {
+        // The dropped item is served here without a ring, so the guest is paid as one who has not waited here.
+        curWaitType_ = WaitType::Green;
+    }
     if (lodging_->HasHalfShowDrop()) {
         behaviorStatus = BehaviorStatus::Wait;
         if (atTable) {

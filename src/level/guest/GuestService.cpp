@@ -16,6 +16,7 @@
 #include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "level/stop/AttachControl.h"
+#include "level/vehicle/PrivateCar.h"
 #include "liveops/task/TaskComponent.h"
 
 namespace bellhop {
@@ -204,15 +205,22 @@ void Guest::GiveUpCheckIn() {
 void Guest::GiveUpValet() {
     LeaveQueue();
     PlayAni(AniName::angry);
-    const AttachControl* carParkStop = LevelMgr::Instance().GetAttachControl(OrderType::CarPack);
-    if (CarPack* carPark = carParkStop ? carParkStop->InstallationAs<CarPack>() : nullptr) {
-        carPark->CloseLanGan();
-    }
+    ReleaseValetBarrier();
     const auto driveOff = [this] {
         MoveQueueUp();
         Leave(false);
     };
     AfterAni(AniName::angry, {this, driveOff});
+}
+
+void Guest::ReleaseValetBarrier() const {
+    // A guest who gives up while still queuing behind the post never raised it.
+    const PrivateCar* car = EntityMgr::Instance().GetGuestCar(*this);
+    const AttachControl* carParkStop = LevelMgr::Instance().GetAttachControl(OrderType::CarPack);
+    CarPack* carPark = carParkStop ? carParkStop->InstallationAs<CarPack>() : nullptr;
+    if (car && car->IsGetOff() && carPark) {
+        carPark->CloseLanGan();
+    }
 }
 
 void Guest::GiveUpInBath() {

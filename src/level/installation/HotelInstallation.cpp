@@ -75,10 +75,8 @@ HotelInstallation::Growth HotelInstallation::Grow() {
         return Growth::StillLocked;
     }
     unLock = true;
-    // An upgrade may have been bought between the unlocking victory and this level.
-    if (!UpLv()) {
-        thingModel->UnLock(true);
-    }
+    // An upgrade bought between the unlocking victory and this level is taken over at the next start, like any other.
+    thingModel->UnLock(true);
     return Growth::Unlocked;
 }
 

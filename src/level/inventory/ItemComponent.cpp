@@ -69,10 +69,12 @@ void ItemComponent::AddItemNum(int id, int num) {
             AddMoney(ItemId::Energy, num);
             SetCount(id, Plus(GetItemNum(id), num));
             break;
-        case ItemType::UpgradePrivilege:
+        case ItemType::UpgradePrivilege: {
+            const bool fastWasOwned = GetItemNum(ItemId::FastDelivery) > 0;
             SetCount(id, Plus(GetItemNum(id), num));
-            UpgradeCompontents::Instance().UpdateAllUpLvTime();
+            UpgradeCompontents::Instance().UpdateAllUpLvTime(fastWasOwned);
             break;
+        }
         default:
             SetCount(id, Plus(GetItemNum(id), num));
     }

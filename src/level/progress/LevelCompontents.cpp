@@ -8,6 +8,7 @@
 #include "framework/save/DataUtils.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimeUtils.h"
+#include "hub/state/GlobCompontents.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/inventory/ItemComponent.h"
@@ -171,6 +172,7 @@ void LevelCompontents::OnMainVictory() {
     SaveChapterProgress(curChapter_, curLevel_);
     if (won == HotelConfigHepler::Instance().CurHotel().requirement) {
         OpenNextHotel();
+        GlobCompontents::Instance().OweHotelUnlock(curChapter_);
         AdvanceFinishedSpurRoad();
     }
     WinStreakComponent::Instance().OnLevelVictory();

@@ -106,8 +106,10 @@ public:
     /// Carries on in the next hotel when the level just won was the last of this hotel's spur road.
     void OnSpureLevelVictoryEixt();
 
-    /// The spur level just won closed a group, and its reward pack is still to be paid.
-    bool canRecevedSpurReward = false;
+    /// The spur level that closed a group and whose reward pack the spur map is still to pay, or 0. The debt is saved
+    /// with the victory, so that a kill before the map shows cannot lose it.
+    int OwedSpurReward() const;
+    void SettleSpurReward();
 
     /// The player has watched a video so that losing this attempt does not take the spur road back.
     bool spurLevelBack = false;

@@ -97,7 +97,9 @@ void LevelCompontents::StartSpurAttempt() {
 }
 
 void LevelCompontents::OnSpurVictory() {
-    canRecevedSpurReward = HotelIds::ClosesSpurGroup(curLevel_);
+    if (HotelIds::ClosesSpurGroup(curLevel_)) {
+        DataUtils::SaveData(PlayerPrefsKey::SpurRewardOwed, curLevel_);
+    }
     SetCurLevel(curLevel_ + 1);
     SaveSpurProgress(curLevel_);
 }
@@ -115,6 +117,14 @@ void LevelCompontents::OnSpureLevelVictoryEixt() {
         SetCurLevel(HotelIds::SpurLevel(next, 1));
         SaveSpurProgress(curLevel_);
     }
+}
+
+int LevelCompontents::OwedSpurReward() const {
+    return DataUtils::GetIntData(PlayerPrefsKey::SpurRewardOwed);
+}
+
+void LevelCompontents::SettleSpurReward() {
+    DataUtils::SaveData(PlayerPrefsKey::SpurRewardOwed, 0);
 }
 
 void LevelCompontents::LoadSpurProgress() {

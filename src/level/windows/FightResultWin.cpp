@@ -178,6 +178,10 @@ void FightResultWin::OnDoubleChanged() {
         return;
     }
     objDressedAdd_->SetActive(true);
+    // A doubled number has the costumes' gold in it already.
+    if (doubled_) {
+        return;
+    }
     const auto rollCostumeBonus = [this] {
         const int shown = jumpingNumberText_->CurNumber();
         ChangeGoldNumber(shown, shown + addGold_);

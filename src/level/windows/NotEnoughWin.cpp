@@ -25,10 +25,11 @@ constexpr int kUnbounded = -1;
 
 }  // namespace
 
-void NotEnoughWin::Open(int gold, int diamonds, ExchangedBack back) {
+void NotEnoughWin::Open(int gold, int diamonds, ExchangedBack back, PaidBack paid) {
     if (auto* window =
             dynamic_cast<NotEnoughWin*>(WindowMgr::Instance().OpenWin(WinName::NotEnough, {gold, diamonds}))) {
         window->SetExChangedBack(std::move(back));
+        window->SetPaidBack(std::move(paid));
     }
 }
 
@@ -85,6 +86,7 @@ void NotEnoughWin::OnClickGo() {
         DataCollectMgr::Instance().CollectResourceCost({ItemId::Gold, ItemId::Diamond}, {gold, costDimond_},
                                                        kExchangeReason, kExchangeReason);
         exchanged_ = true;
+        paidBack_.CallOnce(needGold_);
     } else {
         exChangedBack_ = nullptr;
         GlobCompontents::Instance().OpenStoreWin(StorePath::ShortOfDiamonds);

@@ -16,15 +16,18 @@ public:
     /// Hears, once the window has hidden, whether the purchase is paid, and its price in gold. It is not called when
     /// the player was sent to the store.
     using ExchangedBack = Callback<bool, int>;
+    /// Hears the price in gold in the step that takes it, so that what is bought can be saved along with the price.
+    using PaidBack = Callback<int>;
 
     NotEnoughWin() : WindowBase(WinType::Pop, AfterHide::Dispose) {}
 
-    static void Open(int gold, int diamonds, ExchangedBack back);
+    static void Open(int gold, int diamonds, ExchangedBack back, PaidBack paid = {});
 
     /// The diamonds that make up for that much gold; nothing when no rate covers the amount.
     static std::optional<int> DiamondsFor(int missingGold);
 
     void SetExChangedBack(ExchangedBack action) { exChangedBack_ = std::move(action); }
+    void SetPaidBack(PaidBack action) { paidBack_ = std::move(action); }
 
 protected:
     void CacheComponent() override;
@@ -40,6 +43,7 @@ private:
     Button* btnGo_ = nullptr;
     std::vector<Image*> imgGolds_;
     ExchangedBack exChangedBack_;
+    PaidBack paidBack_;
     int needGold_ = 0;
     int costDimond_ = 0;
     bool exchanged_ = false;

@@ -111,7 +111,7 @@ void DressedCompontents::Buy(const DressedConf& row) {
         // The exchange takes the whole price itself.
         const Callback<bool, int> answer{this, [&row](bool exchanged, int) {
                                              if (exchanged) {
-                                                 Grant(row);
+                                                 Sell(row);
                                              }
                                          }};
         NotEnoughWin::Open(gold, diamonds, answer);
@@ -124,13 +124,15 @@ void DressedCompontents::Buy(const DressedConf& row) {
     for (std::size_t i = 0; i < row.priceItems.size(); ++i) {
         inventory.SubItem(row.priceItems[i], row.priceNums[i]);
     }
-    Grant(row);
-    DataCollectMgr::Instance().CollectResourceCost(row.priceItems, row.priceNums, kCostumeReason, CostumeDetail(row));
+    Sell(row);
 }
 
-void DressedCompontents::Grant(const DressedConf& row) {
+// However it was paid, the costume's price is reported as its cost.
+void DressedCompontents::Sell(const DressedConf& row) {
     ItemComponent::Instance().AddItemNum(row.key(), 1);
-    DataCollectMgr::Instance().CollectResourceGet(row.key(), 1, kCostumeReason, CostumeDetail(row));
+    DataCollectMgr& analytics = DataCollectMgr::Instance();
+    analytics.CollectResourceGet(row.key(), 1, kCostumeReason, CostumeDetail(row));
+    analytics.CollectResourceCost(row.priceItems, row.priceNums, kCostumeReason, CostumeDetail(row));
     DisplayItemWin::Open({row.key()}, {1});
 }
 

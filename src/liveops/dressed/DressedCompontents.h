@@ -51,7 +51,8 @@ private:
 
     static float GetAttribute(FightAttribute tp, const std::vector<CostumeBonus>& attribute,
                               const std::vector<int>& targetmap);
-    static void Grant(const DressedConf& row);
+    /// Hands over a costume that has been paid for.
+    static void Sell(const DressedConf& row);
 
     void LoadWardrobe(ActorType role, int defaultId);
     Wardrobe& Of(ActorType role) { return role == ActorType::Waiter ? waiter_ : receptionist_; }

@@ -27,14 +27,13 @@ void LeagueCompontent::InitData() {
     LoadContest();
     if (!openStatus_) {
         UpdateData();
-        AddRobotTimer();
         return;
     }
-    const bool lost = ScoreRank().empty();
-    if (lost) {
+    // A lost ranking starts again, and its robots go on from the saved clock.
+    if (ScoreRank().empty()) {
         InitRanks();
     }
-    CatchUp(/*first=*/lost);
+    CatchUp();
     // The game may have ended between a victory and the ranking that follows it.
     if (!ranking_.Climbed()) {
         UpdateRanks(/*self=*/true, /*online=*/false, /*first=*/false);
@@ -139,10 +138,13 @@ void LeagueCompontent::Start() {
     SetTotalScore(0);
     SetLastTotalScore(0);
     SetRobotOnlineTimes(0);
-    lastGiftRobotUpdate_ = TimeUtils::GetDay(0);
+    // The robots have been at it since the day began.
+    lastRankRobotUpdate_ = lastGiftRobotUpdate_ = TimeUtils::GetDay(0);
+    DataUtils::SaveData(PlayerPrefsKey::LeagueLastRobotUpdate, TimeUtils::DateTimeToString(lastRankRobotUpdate_));
     DataUtils::SaveData(PlayerPrefsKey::LeagueLastGiftRobotUpdate, TimeUtils::DateTimeToString(lastGiftRobotUpdate_));
     InitRanks();
     CatchUp(/*first=*/true);
+    AddRobotTimer();
     AddStatusTimer();
     EvtManager::Instance().DispatchEvent(EvtName::ActivityOpen, {FunctionOpenType::League});
 }
@@ -177,6 +179,7 @@ void LeagueCompontent::OnOpenTimeEnd() {
     if (TimeRemains()) {
         return;
     }
+    CatchUpToEnd();
     statusTimer_.Reset();
     robotTimer_.Reset();
     WatchWindows(true);
@@ -217,6 +220,8 @@ void LeagueCompontent::CheckEnd() {
 }
 
 void LeagueCompontent::ResetStatus() {
+    // The next contest's tier goes by this one's final rank.
+    CatchUpToEnd();
     openStatus_ = false;
     lastRank_ = curRank_;
     UpdateData();

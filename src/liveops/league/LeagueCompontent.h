@@ -51,6 +51,9 @@ public:
     /// Lets the robots catch up with the clock, unless `self`, and ranks anew. `online`: the player has been playing
     /// meanwhile. `first`: nobody leads yet.
     void UpdateRanks(bool self, bool online, bool first);
+    /// Once the contest is over, runs both simulations up to its end, so that its final rank and total are the same
+    /// whenever and wherever they are read.
+    void CatchUpToEnd();
     /// The climb has been shown.
     void RemoveMyLastRank() { ranking_.RemoveMyLastRank(); }
 

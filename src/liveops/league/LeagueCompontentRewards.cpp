@@ -59,6 +59,7 @@ void LeagueCompontent::RecevedRankRewards() {
     if (!openStatus_ || !HasRankReward()) {
         return;
     }
+    CatchUpToEnd();
     DataCollectMgr::Instance().CollectStats(DataCollectKey::Gather, {{"gather_level", CurRankConf()->name},
                                                                      {"gather_score", MyRank()->score},
                                                                      {"gather_rank", std::to_string(MyRank()->currank)},

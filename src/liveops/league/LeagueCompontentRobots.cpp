@@ -14,9 +14,6 @@ namespace bellhop {
 void LeagueCompontent::InitRanks() {
     ranking_ = LeagueRanking::Fresh(CurRankConf()->rankcount);
     SaveRanking();
-    // New robots have been at it since the day began.
-    lastRankRobotUpdate_ = endTime_.AddDays(-1);
-    DataUtils::SaveData(PlayerPrefsKey::LeagueLastRobotUpdate, TimeUtils::DateTimeToString(lastRankRobotUpdate_));
 }
 
 void LeagueCompontent::SaveRanking() const {
@@ -33,6 +30,12 @@ void LeagueCompontent::AddScore(TargetTpye target, int count) {
 void LeagueCompontent::CatchUp(bool first) {
     UpdateRanks(/*self=*/false, /*online=*/false, first);
     UpdateAllGiftRank(/*online=*/false);
+}
+
+void LeagueCompontent::CatchUpToEnd() {
+    if (openStatus_ && !TimeRemains()) {
+        CatchUp();
+    }
 }
 
 // Moves the clock on by whole steps, within the contest's day, so that the rest of a step is kept for later.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     /// The row left behind by a climb, or else the player's own.
     const RankData* MyLastRank() const;
     bool Climbed() const { return MyLastRank() != MyRank(); }
-    /// Whether the player has scored since the ranks were given.
+    /// Whether the ranks are yet to be given, or the player has scored since they were.
     bool Stale() const;
 
     void AddMyScore(int count);
@@ -45,7 +46,8 @@ private:
     void Renumber();
 
     std::vector<RankData> rows_;
-    int rankedScore_ = 0;
+    /// The player's score when the ranks were given; none before the first time.
+    std::optional<int> rankedScore_;
 };
 
 }  // namespace bellhop

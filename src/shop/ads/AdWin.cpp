@@ -15,6 +15,7 @@
 #include "shop/packs/GiftPackConf.h"
 #include "ui/scroll/ZScrollView.h"
 #include "ui/widgets/AutoSizeImage.h"
+#include "ui/window/WinPopAni.h"
 
 namespace bellhop {
 namespace {
@@ -35,6 +36,7 @@ const ItemConf* CostumeIn(const GiftPackConf& pack) {
 
 void AdWin::CacheComponent() {
     WindowBase::CacheComponent();
+    popAni_ = Widget<WinPopAni>({});
     list_ = Widget<ZScrollView>("content/list");
     bar_ = Child("content/list/Viewport/Content/bar");
     barFill_ = &bar_->At("fill");
@@ -84,7 +86,10 @@ void AdWin::ShowProgress() {
     const float share = static_cast<float>(std::min(ladder.CurProgress(), lastStep)) / static_cast<float>(lastStep);
     bar_->SetSize({width, bar_->Size().y});
     barFill_->SetSize({width * share, barFill_->Size().y});
-    list_->UpdateContentPosition(std::max(ladder.CurProgress() - kClaimedStepsInView, 0));
+    // Over the last steps the list stays where it is.
+    if (ladder.CurProgress() < ladder.StepCount() - kClaimedStepsInView) {
+        list_->UpdateContentPosition(std::max(ladder.CurProgress() - kClaimedStepsInView, 0));
+    }
     btnWatch_->SetActive(!ladder.Complete());
     objComplete_->SetActive(ladder.Complete());
 }
@@ -116,7 +121,7 @@ void AdWin::OnClickSkipToLast() {
 }
 
 void AdWin::OnClickClose() {
-    WindowBase::OnClickClose();
+    HideAfter(*popAni_);
     DataCollectMgr::Instance().CollectWin(WinStatus::SelfClose, Name());
 }
 

@@ -6,6 +6,7 @@ namespace bellhop {
 
 class AutoSizeImage;
 class Label;
+class WinPopAni;
 class ZScrollView;
 
 /// The video ladder.
@@ -29,6 +30,7 @@ private:
     void OnClickWatch();
     void OnClickSkipToLast();
 
+    WinPopAni* popAni_ = nullptr;
     ZScrollView* list_ = nullptr;
     Node* bar_ = nullptr;
     Node* barFill_ = nullptr;

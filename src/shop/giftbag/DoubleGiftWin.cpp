@@ -75,6 +75,9 @@ void DoubleGiftWin::UpdateBuyStatus() {
 
 void DoubleGiftWin::SecondsUpdate() {
     Widget<Label>("content/txtCountDown")->SetText(OfferWindows::TimeLeft(*gifts_[0].offer));
+    if (GiftBagCompontent::Instance().GetGiftBagOverTime(*gifts_[0].offer) <= 0) {
+        UpdateBuyStatus();
+    }
 }
 
 void DoubleGiftWin::OnPayEnd(const Args& args) {

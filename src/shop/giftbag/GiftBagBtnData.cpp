@@ -44,6 +44,10 @@ void GiftBagBtnData::ShowIcon() {
 
 void GiftBagBtnData::ShowTime() {
     node_.Require<Label>("txtTime")->SetText(OfferWindows::TimeLeft(*userPayConf_));
+    // It stops as the offer runs out. Past its end the clock answers -1, and the icon goes on showing zero.
+    if (GiftBagCompontent::Instance().GetGiftBagOverTime(*userPayConf_) == 0) {
+        timerData_.Reset();
+    }
 }
 
 void GiftBagBtnData::OnHide() {

@@ -8,6 +8,12 @@
 #include "shop/giftbag/OfferWindows.h"
 
 namespace bellhop {
+namespace {
+
+/// The arrow's node lies this far below the icon that it points at; its picture makes up for it.
+constexpr float kArrowBelowIcon = 50;
+
+}  // namespace
 
 void GiftBagListWin::CacheComponent() {
     WindowBase::CacheComponent();
@@ -66,7 +72,7 @@ void GiftBagListWin::PointAt(std::size_t index) {
     lastIndex_ = index;
     // The column has laid its icons out by then.
     const auto moveArrow = [this] {
-        arrow_->SetPosition({arrow_->Position().x, cacheBtn_[lastIndex_]->node().Position().y});
+        arrow_->SetPosition({arrow_->Position().x, cacheBtn_[lastIndex_]->node().Position().y - kArrowBelowIcon});
     };
     Scene::Get().NextFrame({this, moveArrow});
 }

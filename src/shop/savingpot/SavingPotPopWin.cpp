@@ -7,7 +7,7 @@
 namespace bellhop {
 
 void SavingPotPopWin::CacheComponent() {
-    WindowBase::CacheComponent();
+    // Leaves out the base binding, so that it has no clips and shows and hides at once.
     BindClose();
 }
 

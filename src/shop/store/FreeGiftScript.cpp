@@ -22,9 +22,8 @@ void FreeGiftScript::OnCreate() {
 void FreeGiftScript::SetData(const StoreConf& cf) {
     node().Require<AutoSizeImage>("imgIcon")->SetSprite(cf.icon);
     timer_.Reset();
-    // The store also opens over a paused level, and the wait goes on there.
-    timer_ = TimerMgr::Instance().AddLoopTimer(1, {this, &FreeGiftScript::Refresh}, /*firstdo=*/true,
-                                               TimerData::kEndless, /*byScale=*/false);
+    // Over a paused level the countdown stands still, as the game's other clocks do, and catches up on resuming.
+    timer_ = TimerMgr::Instance().AddLoopTimer(1, {this, &FreeGiftScript::Refresh}, /*firstdo=*/true);
 }
 
 void FreeGiftScript::Refresh() {

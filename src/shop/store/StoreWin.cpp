@@ -13,6 +13,7 @@
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/UIExp.h"
 #include "ui/window/WinName.h"
+#include "ui/window/WinPopAni.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -25,6 +26,7 @@ constexpr float kListBlinkSeconds = 0.1F;
 
 void StoreWin::CacheComponent() {
     WindowBase::CacheComponent();
+    popAni_ = Widget<WinPopAni>({});
     list_ = Widget<ZScrollView>("content/list");
     navigation_ = Child("content/navigation");
     txtDiamonds_ = Widget<Label>("content/diamonds/txtNum");
@@ -87,7 +89,7 @@ void StoreWin::OnPayEnd(const Args& args) {
 }
 
 void StoreWin::OnClickClose() {
-    WindowBase::OnClickClose();
+    HideAfter(*popAni_);
     DataCollectMgr::Instance().CollectWin(WinStatus::SelfClose, Name());
 }
 

@@ -5,6 +5,7 @@
 namespace bellhop {
 
 class Label;
+class WinPopAni;
 class ZScrollView;
 
 /// The store. It opens on a short list of the most wanted goods, once there is one, with a button for the full list.
@@ -24,6 +25,7 @@ private:
     void OnShowAllGoods();
     void OnPayEnd(const Args& args);
 
+    WinPopAni* popAni_ = nullptr;
     ZScrollView* list_ = nullptr;
     Node* navigation_ = nullptr;
     Label* txtDiamonds_ = nullptr;

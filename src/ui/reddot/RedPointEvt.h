@@ -18,6 +18,8 @@ enum class RedPointEvt {
     ComeBack,
     League,
     Mail,
+    /// Today's sign-in is still to be made.
+    Sign,
 };
 
 }  // namespace bellhop

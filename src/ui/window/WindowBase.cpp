@@ -10,6 +10,7 @@
 #include "framework/presentation/ClipEventAttach.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "ui/window/WinPopAni.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -56,6 +57,14 @@ void WindowBase::SetHideClip(ClipPlayer* player, std::string_view clip) {
     if (player) {
         player->node().Require<ClipEventAttach>()->SetEventBack("OnAniComplate", {this, &WindowBase::OnAniComplate});
     }
+}
+
+void WindowBase::HideAfter(WinPopAni& popAni) {
+    popAni.CloseWinAnim({this, [this] {
+                             if (isShow_) {
+                                 Hide();
+                             }
+                         }});
 }
 
 void WindowBase::FitUi() {

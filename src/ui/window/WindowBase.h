@@ -15,6 +15,7 @@ namespace bellhop {
 
 class Button;
 class ClipPlayer;
+class WinPopAni;
 
 /// The panel that a window lives in, from back to front.
 enum class WinType { Main, Pop, Tip };
@@ -76,6 +77,8 @@ protected:
 
     /// Has the window close with this clip, whose player may lie deeper in it; with no name it closes at once.
     void SetHideClip(ClipPlayer* player, std::string_view clip);
+    /// Plays the close tween, and then hides unless something else has hidden the window meanwhile.
+    void HideAfter(WinPopAni& popAni);
 
     /// The component at a path of the prefab; never null.
     template <class T>

@@ -11,8 +11,8 @@ namespace Key = PlayerPrefsKey;
 using SaveTest = FrameworkTest;
 
 TEST_F(SaveTest, EveryPerIdKeyLeadsBackToItsOwnCatalogueEntry) {
-    EXPECT_EQ(Key::GetDataKeyDic().size(), 100);
-    EXPECT_EQ(std::ranges::count(Key::GetDataKeyDic(), true, &DataKey::saveServer), 71);
+    EXPECT_EQ(Key::GetDataKeyDic().size(), 103);
+    EXPECT_EQ(std::ranges::count(Key::GetDataKeyDic(), true, &DataKey::saveServer), 74);
     for (const DataKey& entry : Key::GetDataKeyDic()) {
         const std::string stored = Key::FormatSaveDataKey(entry.key, "11_11101");
         EXPECT_FALSE(Key::HasKey(stored));

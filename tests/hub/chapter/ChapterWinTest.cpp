@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "level/inventory/ItemComponent.h"
+#include "platform/sdk/QEVSDKCallBack.h"
 #include "tests/support/TravelTest.h"
 
 namespace bellhop {
@@ -31,6 +34,42 @@ TEST_F(ChapterWinTest, WinningTheRequirementPaysItsPackOnceAndOpensTheNextHotel)
     ExpectAtRest(WinName::Main, 11);
     Play("restart\nhub");
     EXPECT_EQ(ItemComponent::Instance().SpurLevelTiket(), tickets + 100);
+}
+
+TEST_F(ChapterWinTest, AnUnlockThatAKillOrAReissueKeepsFromShowingIsPaidOnceLater) {
+    ReplaceRow("giftpack.csv", "unlock12", "unlock12,\"1002,10\",\"5,100\",");
+    struct Case {
+        const char* name;
+        std::function<void(GameDriver&)> interrupt;
+    };
+    const Case cases[] = {
+        {"a kill on the result window", [](GameDriver& game) { game.Kill(); }},
+        {"a purchase to reissue first",
+         [](GameDriver& game) {
+             QEVSDKCallBack::Instance().Receive("OnHistoryPayBack", R"({"historyPays":["2"]})");
+             game.Tap("FightResultWin/btnNext");
+             game.Tap("SurePopWin/btnSure");
+             game.Tap("DisplayItemWin/btnClose");
+             game.Wait(2);
+             EXPECT_FALSE(WindowMgr::Instance().HasShow(WinName::HotelUnlock));
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ScratchFolder profile;
+        driver.Options().engine.profile = profile.Path();
+        Play("start-level 11120 90000\nplay-level\nuntil FightResultWin");
+        const int tickets = ItemComponent::Instance().SpurLevelTiket();
+        test.interrupt(driver);
+        Play(
+            "restart\nuntil HotelUnlockWin 30\ntap HotelUnlockWin/btnGo\ntap DisplayItemWin/btnClose\nuntil "
+            "ChapterWin");
+        EXPECT_EQ(ItemComponent::Instance().SpurLevelTiket(), tickets + 100);
+        Play("restart\nhub\nwait 2");
+        EXPECT_FALSE(WindowMgr::Instance().HasShow(WinName::HotelUnlock));
+        EXPECT_EQ(ItemComponent::Instance().SpurLevelTiket(), tickets + 100);
+        driver.Kill();
+    }
 }
 
 TEST_F(ChapterWinTest, AnUnlockWithoutAPackShowsTheHotelAndGoesStraightToTheMap) {

@@ -136,6 +136,14 @@ TEST_F(SpurLevelWinTest, ASingleRewardIsKeptThoughTheGameEndsWhileItFlies) {
     Play("until SpurLevelWin\nkill\nexpect diamonds 52");
 }
 
+TEST_F(SpurLevelWinTest, APackWonJustBeforeAKillIsPaidOnceWhenTheMapNextShows) {
+    ReplaceRow("giftpack.csv", "spur11_5", "spur11_5,1002,7,");
+    Play("start-level 11505 12000\nplay-level\nuntil FightResultWin\nkill\nexpect diamonds 45");
+    for (int visit = 0; visit < 2; ++visit) {
+        Play("restart\nhub\ntap MainWin/btnSpurLevel\nuntil SpurLevelWin\nwait 3\nexpect diamonds 52");
+    }
+}
+
 TEST_F(SpurLevelWinTest, TheEndOfARoadLeadsOnToTheNextHotelIfItsRoadIsOpen) {
     Win(11520);
     Play(R"(

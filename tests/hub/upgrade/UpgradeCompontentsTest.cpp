@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
 #include "hub/upgrade/UpgradeCompontents.h"
@@ -82,9 +84,12 @@ TEST_F(UpgradeTest, AShortageSpendsNothingAndOffersWhatIsMissing) {
     EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "");
 
     Buy(kRoom);
-    Upgrades().OnGoldExChanged(true, 200);
+    Upgrades().OnGoldPaid(200);
     EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "20260305121001");
     EXPECT_EQ(Items().Gold(), 199) << "the exchange takes the price itself";
+    Upgrades().OnGoldExChanged(true, 200);
+    EXPECT_EQ(Upgrades().GetArrivalTime(kRoom), "20260305121001");
+    EXPECT_THAT(TakeWindows(), ElementsAre("NotEnoughWin"));
 }
 
 TEST_F(UpgradeTest, DiamondsArePricedByEachStartedTenMinutes) {
@@ -134,8 +139,70 @@ TEST_F(UpgradeTest, ALevelAboveTheBaseCapArrivesWhileAnotherHotelIsCurrent) {
 
     Start();
     ASSERT_EQ(Level().CurChapter(), 12);
+    // As the hotel's upgrade window would have, earlier in this run.
+    Upgrades().GetUpgradeInstallationConf(11);
     Items().AddItemNum(ItemId::InstantDelivery, 1);
     EXPECT_EQ(LevelOf(kRoom), 4);
+}
+
+TEST_F(UpgradeTest, APrivilegeReachesOnlyTheHotelsWhoseListsThisRunHasBuilt) {
+    StartWith(300, 0, 3, {{11, 11104}});
+    Buy(kRoom);
+
+    Start();
+    Items().AddItemNum(ItemId::InstantDelivery, 1);
+    EXPECT_EQ(LevelOf(kRoom), 3);
+    EXPECT_TRUE(Upgrades().IsDelivering(kRoom));
+    EXPECT_THAT(Upgrades().upOverList, testing::IsEmpty());
+}
+
+TEST_F(UpgradeTest, FastDeliveryHalvesADeliveryOnceAndTheCountdownFollows) {
+    StartWith(1000, 2, 2);
+    Buy(kMachine);
+    Frame(100);
+    Items().AddItemNum(ItemId::FastDelivery, 1);
+    EXPECT_EQ(Upgrades().GetMiniOverTime(), 500);
+
+    // A second privilege, and the same one lost at a season's end and granted again.
+    Items().AddItemNum(ItemId::FastDelivery, 1);
+    Items().SubItem(ItemId::FastDelivery, 2);
+    Items().AddItemNum(ItemId::FastDelivery, 1);
+    EXPECT_EQ(Upgrades().GetArrivalTime(kMachine), "20260305121000");
+
+    Buy(kRoom);
+    EXPECT_EQ(Upgrades().SecondsLeft(kRoom), 300);
+    Items().SubItem(ItemId::FastDelivery, 1);
+    Items().AddItemNum(ItemId::FastDelivery, 1);
+    EXPECT_EQ(Upgrades().SecondsLeft(kRoom), 300);
+}
+
+TEST_F(UpgradeTest, ADeliveryOfAnOlderSaveCountsAsHalvedIfThePrivilegeWasHeld) {
+    // Older saves hold the arrival without a mark of the halving.
+    struct Case {
+        int heldBefore;
+        int secondsLeft;
+        int secondsAfterGrant;
+    };
+    for (const Case test : {Case{1, 300, 300}, Case{0, 1200, 600}}) {
+        SCOPED_TRACE(test.heldBefore);
+        DataUtils::SaveData(PlayerPrefsKey::CommonItem, ItemId::FastDelivery, test.heldBefore);
+        DataUtils::SaveData(PlayerPrefsKey::UpGradeItemTime, kMachine,
+                            fmt::format("2026030512{:02}{:02}", test.secondsLeft / 60, test.secondsLeft % 60));
+        StartWith(0, 0, 1);
+        Upgrades().UpdateMinTimeExpress();
+        Items().AddItemNum(ItemId::FastDelivery, 1);
+        EXPECT_EQ(Upgrades().SecondsLeft(kMachine), test.secondsAfterGrant);
+    }
+}
+
+TEST_F(UpgradeTest, WhatAPrivilegeDeliversInTheHubIsShownThoughNoCountdownLeadsThere) {
+    StartWith(1000, 2, 2);
+    Buy(kMachine);
+    WindowMgr::Instance().OpenWin(WinName::Main);
+    Items().AddItemNum(ItemId::InstantDelivery, 1);
+    EXPECT_EQ(Upgrades().MinTimeExpressId(), UpgradeCompontents::kNone);
+    Upgrades().OpenExpressWinFormMain();
+    EXPECT_THAT(TakeWindows(), ElementsAre("ExpressWin", "MainWin"));
 }
 
 TEST_F(UpgradeTest, LockedAndRunningUpgradesAreNeitherRecommendedNorCounted) {

@@ -9,6 +9,8 @@
 #include "level/config/HotelInstallationConf.h"
 #include "level/entity/EntityMgr.h"
 #include "level/installation/HotelInstallation.h"
+#include "level/inventory/ItemComponent.h"
+#include "level/inventory/ItemId.h"
 #include "tests/support/GameTest.h"
 #include "ui/window/WindowMgr.h"
 
@@ -133,6 +135,40 @@ TEST_F(UpgradeWinTest, MissingGoldCanBeRefusedOrPaidInDiamonds) {
         expect gold 0
     )");
     EXPECT_LT(std::stoi(driver.Saved("diamonds")), 30);
+}
+
+TEST_F(UpgradeWinTest, AKillAsTheExchangeTakesThePriceKeepsTheDeliveryItPaidFor) {
+    Play("set gold 400");
+    OpenRoom();
+    Play("tap UpgradeWin/btnUpgrade\nuntil NotEnoughWin\nwait 1");
+    driver.Tap("NotEnoughWin/btnGo");
+    driver.Kill();
+    Play("expect gold 0");
+    EXPECT_NE(driver.Saved("upgradeitemtime_11002"), "");
+    Play(R"(
+        restart
+        see MainWin/objUpgrade
+        until ExpressWin 40
+        tap ExpressWin/btnReceive
+        expect upgradeitemlevel_11002 3
+    )");
+}
+
+TEST_F(UpgradeWinTest, APrivilegeLeavesTheDeliveriesOfHotelsNotVisitedInThisRunAlone) {
+    // The upload of the save after a level reads every open hotel's installations.
+    Play(R"(
+        set chapterprogress_11 11121
+        set chapterprogress_12 12102
+        set upgradeitemtime_11002 20260306120000
+        hub
+        start-level
+        play-level
+        tap FightResultWin/btnNext
+        hub
+    )");
+    ItemComponent::Instance().AddItemNum(ItemId::InstantDelivery, 1);
+    Play("wait 2\nexpect upgradeitemtime_11002 20260306120000\nexpect upgradeitemlevel_11002 2");
+    EXPECT_THAT(UpgradeCompontents::Instance().upOverList, testing::IsEmpty());
 }
 
 TEST_F(UpgradeWinTest, DeliveriesDueTogetherComeAsOneList) {

@@ -17,7 +17,7 @@ TEST_F(InstallationTest, ALockedOneIgnoresTapsUntilTheLevelThatUnlocksIt) {
     ReachNextLevel();
     BuyUpgrade();
     Restart();
-    EXPECT_EQ(TheThing().GetLv(), 2);
+    EXPECT_EQ(TheThing().GetLv(), 1) << "an upgrade bought before the unlock waits for the next level";
     EXPECT_TRUE(thing.At("lock").Active()) << "the look changes behind the effect";
     driver.Wait(1);
     EXPECT_FALSE(thing.At("lock").Active());
@@ -26,6 +26,9 @@ TEST_F(InstallationTest, ALockedOneIgnoresTapsUntilTheLevelThatUnlocksIt) {
     driver.Wait(1.2);
     EXPECT_TRUE(TheThing().working);
     EXPECT_EQ(thing.ChildCount(), 3) << "the effect is back in the pool";
+
+    Restart();
+    EXPECT_EQ(TheThing().GetLv(), 2);
 }
 
 TEST_F(InstallationTest, AnUpgradeTakesHoldAtTheNextLevelStart) {

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "framework/audio/SoundMgr.h"
+#include "level/installation/machine/DropOff.h"
 #include "tests/level/installation/InstallationTest.h"
 
 namespace bellhop {
@@ -83,6 +88,66 @@ TEST_F(LodgingTest, ADroppedItemIsCarriedToTheRoomWhereItsOwnerWaits) {
     Until([&] { return room.IsDirty(); });
     EXPECT_FALSE(room.HasShowDrop());
 }
+
+struct DroppedItemCase {
+    const char* lodging;
+    /// The guest reaches its room or table before the waiter has carried its dropped item there.
+    bool ownerFirst;
+};
+
+void PrintTo(const DroppedItemCase& run, std::ostream* out) {
+    *out << run.lodging << (run.ownerFirst ? ", owner first" : ", item first");
+}
+
+class DroppedItemTest : public LodgingTest, public testing::WithParamInterface<DroppedItemCase> {
+protected:
+    static constexpr int kTable = 11022;
+
+    /// A drop-off counter on the way from the desk to room A or to a table.
+    void BeginDropOff() {
+        const bool atTable = std::string_view(GetParam().lodging) == "table";
+        Begin({.guests = {fmt::format("\"CheckIn,DropOff,{},CheckOut,Leave\",0,0,{},1",
+                                      atTable ? "DinnerTable" : "Room", kDish)},
+               .targetNum = 1000,
+               .stops = R"(<stop name="thing" kind="DropOff" thing="Thing" staff="7" guests="4"/>
+                           <stop name="table" kind="DinnerTable" thing="Table" staff="20" guests="20"/>)",
+               .things = fmt::format(R"(<node name="Thing" px="300,0"><HotelInstallationModel thingId="{}"/>{}</node>
+                                        <node name="Table" include="Assets/Prefabs/Scenes/Common/Lodging.prefab"
+                                              px="300,400"><HotelInstallationModel thingId="{}"/></node>)",
+                                     kThing, PutPlaces("<SpriteRenderer/>"), kTable),
+               .installations = fmt::format("{},0,,,5,8,6,,0,\"2,1\",\"2,3\",10,,0,0,,DropOff,2\r\n"
+                                            "{},0,,,,,6,,0,,,20,,0,0,,Food,1\r\n"
+                                            "{},0,,,5,8,6,,0,1,1,10,,0,0,,DinnerTable,1\r\n",
+                                            kThing, kDish, kTable)});
+    }
+};
+
+TEST_P(DroppedItemTest, IsPaidInFullAfterALongWaitAtTheDesk) {
+    const auto [lodging, ownerFirst] = GetParam();
+    BeginDropOff();
+    Guest& guest = AwaitNeed("desk");
+    Until([&] { return guest.CurWaitType() == WaitType::Yellow; });
+    CheckIn(lodging);
+    Until([] { return std::ranges::any_of(TheThing<DropOff>().Drops(), &DropOffShow::HasShow); });
+    const int before = Level().ResultGolds();
+    if (ownerFirst) {
+        Until([&] { return Stop(lodging).GetCurReadyGuest() != nullptr; });
+    }
+    Visit();
+    Visit(lodging);
+    ASSERT_EQ(Stop(lodging).GetCurReadyGuest() != nullptr, ownerFirst);
+    Until([&] { return Level().ResultGolds() != before; }, 10);
+    // The dish and the service of the room or table are worth 6 each; nobody waited for them with a ring.
+    EXPECT_EQ(Level().ResultGolds() - before, 6 + 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, DroppedItemTest,
+                         testing::Values(DroppedItemCase{"roomA", true}, DroppedItemCase{"roomA", false},
+                                         DroppedItemCase{"table", true}, DroppedItemCase{"table", false}),
+                         [](const testing::TestParamInfo<DroppedItemCase>& info) {
+                             return std::string(info.param.lodging) +
+                                    (info.param.ownerFirst ? "OwnerFirst" : "ItemFirst");
+                         });
 
 TEST_F(LodgingTest, ATableIsLaidThenServedThenBare) {
     Begin({.guests = {"\"CheckIn,DinnerTable,CheckOut,Leave\",1,0,,"},

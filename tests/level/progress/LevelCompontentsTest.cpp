@@ -150,9 +150,9 @@ TEST_F(SpurRoadTest, AnAttemptCountsAsLostUntilItIsWon) {
 TEST_F(SpurRoadTest, OnlyTheFifthLevelOfAGroupPaysAReward) {
     StartAt(11504);
     Win();
-    EXPECT_FALSE(Level().canRecevedSpurReward);
+    EXPECT_EQ(Level().OwedSpurReward(), 0);
     Win();
-    EXPECT_TRUE(Level().canRecevedSpurReward);
+    EXPECT_EQ(Level().OwedSpurReward(), 11505);
 }
 
 TEST_F(SpurRoadTest, AFinishedRoadMovesOnOnlyWhenTheNextHotelsIsOpen) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "level/installation/parking/CarPack.h"
 #include "level/vehicle/PrivateCar.h"
 #include "tests/support/HotelTest.h"
 
@@ -32,6 +33,8 @@ protected:
         Tap("valet");
         Until([] { return Entities().GetWaiterCar() != nullptr; });
     }
+
+    static const CarPack& CarPark() { return *Weak(Stop("park").InstallationAs<CarPack>()); }
 };
 
 TEST_F(VehicleTest, TaxisWithSeatStandsTakeEverybody) {
@@ -72,6 +75,32 @@ TEST_F(VehicleTest, AGuestOnItsWayToTheCarParkAtTimeOutDoesNotCountInTheRevivedL
     Until([] { return Fight().Pause(); }, 200);
     EXPECT_EQ(Level().failReason, FailCondition::GuestOver);
     EXPECT_EQ(Level().statistics.lostGuestCount, Level().ReliveCf(FailCondition::TimeOut).ad_add_people);
+}
+
+TEST_F(VehicleTest, AnOwnerSentAwayFromTheValetPostLeavesTheBarrierToTheRevivedLevel) {
+    Begin({.guests = {kDriver}, .targetNum = 9999, .car = kCarRow});
+    AwaitNeed("valet");
+    ASSERT_TRUE(CarPark().LanGanOpen());
+    RunOutOfTime();
+    EXPECT_FALSE(CarPark().LanGanOpen());
+
+    // The revived guests open it as they stop at the post and close it as they give up.
+    Fight().OnReLive(ReliveType::Ad);
+    Level().ChangeFightTime(200);
+    AwaitNeed("valet");
+    EXPECT_TRUE(CarPark().LanGanOpen());
+    Until([] { return Fight().Pause(); }, 200);
+    EXPECT_EQ(Level().failReason, FailCondition::GuestOver);
+    EXPECT_FALSE(CarPark().LanGanOpen());
+}
+
+TEST_F(VehicleTest, AGuestWhoGivesUpBehindTheValetPostLeavesTheBarrierOpenForTheCarAtIt) {
+    Begin({.guests = {kDriver, kDriver}, .car = kCarRow});
+    AwaitNeed("valet");
+    Until([] { return Entities().GetGuestById(2) && GuestNo(2).HasNeed(); });
+    ASSERT_NE(Stop("valet").GetCurReadyGuest(), &GuestNo(2));
+    GuestNo(2).OnAngry();
+    EXPECT_TRUE(CarPark().LanGanOpen());
 }
 
 }  // namespace

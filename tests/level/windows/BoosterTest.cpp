@@ -1,4 +1,6 @@
+#include "engine/scene/Node.h"
 #include "framework/time/TimerMgr.h"
+#include "level/boosters/LevelItem.h"
 #include "level/entity/EntityMgr.h"
 #include "level/guest/Guest.h"
 #include "level/installation/Lodging.h"
@@ -59,6 +61,19 @@ TEST_F(BoosterTest, AFreePeriodAppliesItWithoutCostAndThenEnds) {
     EXPECT_EQ(Items().GetItemNum(3), 2);
 
     Play("tap FightWin/btnPause\nsee FightPauseWin/Booster3/objTime\ngone FightPauseWin/Booster3/objTime 61");
+}
+
+TEST_F(BoosterTest, AFreeOneCostsNothingAlsoWhenItsWindowIsGoneBeforeItIsApplied) {
+    OpenStartPopup(11116, kTwoOfEach);
+    Items().AddItemNum(4003, 1);
+    Play(
+        "tap LevelDataWin/btnClose\ntap MainWin/btnLevelInfo\nuntil LevelDataWin\nsee LevelDataWin/Booster3/objTime 0");
+    // The start pop-up applies its boosters after it has hidden, which stops the countdown of a free one.
+    LevelItem& booster = *FindNodes("LevelDataWin/Booster3").at(0)->Require<LevelItem>();
+    booster.node().SetActive(false);
+    EXPECT_TRUE(booster.AddUesItem());
+    EXPECT_TRUE(Level().HasSomeItem(LevelItemType::DoubleGold));
+    EXPECT_EQ(Items().GetItemNum(3), 2);
 }
 
 TEST_F(BoosterTest, EachUnlocksAtItsLevel) {

@@ -1,6 +1,7 @@
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "tests/level/windows/LevelWindowTest.h"
+#include "ui/widgets/JumpingNumberTextComponent.h"
 
 namespace bellhop {
 namespace {
@@ -22,7 +23,35 @@ protected:
         return HotelsConfMgr::Instance().GetModel(hotel)->reward[bonus];
     }
     static int Bonus(int hotel) { return 3 * Rate(hotel, HotelsConf::PerLike) + 2 * Rate(hotel, HotelsConf::PerSmile); }
+
+    static int RolledGold() {
+        return FindNodes("FightResultWin/JumpMoney").at(0)->Require<JumpingNumberTextComponent>()->CurNumber();
+    }
 };
+
+TEST_F(FightResultWinTest, TheRollEndsOnTheLevelsGoldWithTheCostumesWhetherDoubledOrNot) {
+    // The tailcoat adds a tenth of the level's 300 gold, and its badge adds that to the roll once Next shows.
+    constexpr int kWon = 300 + 30;
+    const struct {
+        const char* name;
+        int level;
+        const char* steps;
+        int rolled;
+    } cases[] = {
+        {"kept", 11103, "wait 6", kWon},
+        {"doubled before the costumes' gold joined", 11103, "tap FightResultWin/btnDouble\nwait 6", 2 * kWon},
+        {"doubled after it joined", 11103, "wait 4\ntap FightResultWin/btnDouble\nwait 4", 2 * kWon},
+        {"doubled by the hard level", 11115, "see FightResultWin/GoldUp 4\nwait 4", 2 * kWon},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
+        Begin(run.level, "set waiterdressed 2003");
+        Win();
+        Play(run.steps);
+        EXPECT_EQ(RolledGold(), run.rolled);
+        Play("tap FightResultWin/btnNext\nuntil MainWin");
+    }
+}
 
 TEST_F(FightResultWinTest, PaysTheBonusesAndDoublesEverythingOnceForAVideo) {
     Begin(11112);

@@ -58,6 +58,17 @@ TEST_F(DressedTest, AShortageTakesNothingAndAnExchangeTakesThePriceOnce) {
         "tap DressedWin/btnGameMoney\ntap NotEnoughWin/btnGo\nuntil DisplayItemWin\nexpect gold 0\nexpect diamonds "
         "135");
     EXPECT_TRUE(OwnsTailcoat());
+
+    // The exchange reports what it took, and the costume its price, as a purchase without one does.
+    const auto costs = Reports("resource_cost");
+    ASSERT_EQ(costs.size(), 2U);
+    ExpectHas(costs[0], R"({"change_reason":"钻石兑换金币","resource_info":[
+        {"after_num":0,"change_num":1400,"item_id":"1001","item_type":"3"},
+        {"after_num":135,"change_num":65,"item_id":"1002","item_type":"3"}]})");
+    ExpectHas(costs[1], R"({"change_reason":"服装获取","change_detail":"服装获取_2003","resource_info":[
+        {"after_num":0,"change_num":1500,"item_id":"1001","item_type":"3"},
+        {"after_num":135,"change_num":60,"item_id":"1002","item_type":"3"}]})");
+    ExpectHas(Reports("resource_get").back(), R"({"change_reason":"服装获取","change_detail":"服装获取_2003"})");
 }
 
 TEST_F(DressedTest, TabsPutAwayWhatWasTriedOnAndAnOfferedCostumeLeadsToItsOffer) {

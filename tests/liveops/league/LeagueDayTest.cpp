@@ -1,5 +1,6 @@
 // A contest as the player meets it, by touches.
 #include "framework/save/PlayerBaseData.h"
+#include "playtest/driver/Widgets.h"
 #include "tests/liveops/league/LeagueTest.h"
 
 namespace bellhop {
@@ -35,7 +36,9 @@ TEST_F(LeagueTest, AWholeDayLeadsFromTheTicketThroughRivalsAndGoalsToAHigherTier
     const int score = League().MyRank()->score;
     driver.SkipClock(League().GetOverTime());
     Play("until LeagueRankWin\ngone LeagueRankWin/btnClose 0\ngone LeagueRankWin/btnRule 0");
-    TapForReward("LeagueRankWin/btnPlay");
+    driver.Tap("LeagueRankWin/btnPlay");
+    Play("see DisplayItemWin/*=100\ntap DisplayItemWin/btnClose\nsee DisplayItemWin/*=300");
+    Play("tap DisplayItemWin/btnClose\ngone DisplayItemWin");
     EXPECT_EQ(Items().Gold(), gold + 100 + 300);
     Play("text LeagueEndWin/txtTitle 晋级成功\ntap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nsee objSmell");
     Play("expect leaguerank 2\nexpect leaguecfgid 2\nexpect leagueticketsreceved 0");
@@ -78,18 +81,52 @@ TEST_F(LeagueTest, InTheLastHotelsEndTheRewardCanStillBeClaimedWhenTimeRunsOut) 
     Play("until LeagueEndWin\nexpect leaguecfgid 2");
 }
 
-TEST_F(LeagueTest, AGoalThatTheLastHoursReachUnderTheOpenRankingIsPaidWithTheRank) {
-    // The total grows by 400 an hour, so the second goal falls in the contest's last hours, which are counted only
-    // when the reward is claimed.
+TEST_F(LeagueTest, GoalsThatTheLastHoursReachUnderTheOpenRankingArePaidAndShownWithTheRank) {
+    // The total grows by 400 an hour, so two goals fall in the contest's last hours, which are counted at midnight.
     SetPace("3600,400,400,400,400", "300,0,0,0,0,1800,0,0,0");
+    // Closed before its bar has reached the goal, the window still shows what the goal paid.
+    StartWith("set leagueticketsreceved 1\nset leaguetotalscore 3100\nset leaguepaidscore 1600");
+    Play("reach LeagueRankWin\ntap LeagueRankWin/btnClose\nuntil DisplayItemWin\nsee DisplayItemWin/*=50\nhub");
+
     StartWith("set leagueticketsreceved 1\nset leaguetotalscore 1600\nset leaguepaidscore 1600");
     Play("reach LeagueRankWin\nuntil LeagueRankWin");
     const int gold = Items().Gold();
     driver.SkipClock(kUntilMidnight);
-    Play("text txtPlayDes 领取");
-    TapForReward("LeagueRankWin/btnPlay");
+    // The claim comes before the bar has had time to fill.
+    Play("text txtPlayDes 领取\ntap LeagueRankWin/btnPlay");
+    Play("until DisplayItemWin\nsee DisplayItemWin/*=130\ntap DisplayItemWin/btnClose");
+    Play("see DisplayItemWin/*=160\ntap DisplayItemWin/btnClose\nuntil LeagueEndWin");
     EXPECT_EQ(Items().Gold() - gold, 50 + 80 + 160) << "two goals, and the tenth place's reward";
 }
+
+/// A way for the game to meet the contest's end: the steps that lead from the noon of the save into the ranking.
+struct EndWay {
+    const char* name;
+    const char* steps;
+};
+
+class LeagueEndTest : public LeagueTest, public testing::WithParamInterface<EndWay> {};
+
+TEST_P(LeagueEndTest, TheFinalRankIsTheSameHoweverTheGameMeetsTheEnd) {
+    // Every rival gains 3 an hour, so that by midnight all of them have passed the player's 38.
+    SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
+    StartWith("set leagueticketsreceved 1\nset leaguepaidscore 4800");
+    Play(GetParam().steps);
+    EXPECT_EQ(League().MyRank()->currank, 19);
+    const int gold = Items().Gold();
+    TapForReward("LeagueRankWin/btnPlay");
+    EXPECT_EQ(Items().Gold(), gold + 100) << "the reward of the ranks beyond the tenth";
+    EXPECT_EQ(League().CurRank(), 2);
+    ASSERT_EQ(Reports("gather").size(), 1U);
+    EXPECT_EQ(Reports("gather")[0]["gather_rank"], "19");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeagueEndTest,
+    testing::Values(EndWay{"RunningAcrossIt", "hub\nclock +43199\nwait 2\nuntil LeagueRankWin"},
+                    EndWay{"StartedAfterIt", "close\nclock +43200\nlaunch\nlogin\nreach LeagueRankWin"},
+                    EndWay{"InTheBackground", "hub\nfocus off\nclock +43200\nfocus on\nuntil LeagueRankWin"}),
+    [](const testing::TestParamInfo<EndWay>& info) { return info.param.name; });
 
 TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
     FreezeRivals();
@@ -104,6 +141,41 @@ TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
     Play("until LeagueEndWin\ngone GatherWin\nexpect leaguecfgid 3\nhub\nexpect leaguecfgid 3");
 }
 
+TEST_F(LeagueTest, TheOpenRankingShowsTheFinalScoresWhenItTurnsToTheClaim) {
+    SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
+    StartWith("set leagueticketsreceved 1\nset leaguepaidscore 4800");
+    Play("hub\ntap MainWin/btnLeague\nuntil LeagueRankWin\nwait 0.5\nclock +43199");
+    driver.Until([] { return TextAt("LeagueRankWin/txtPlayDes") == "领取"; }, "the claim");
+    EXPECT_EQ(TextAt("LeagueRankWin/Cell#0/txtScore"), "148") << "the leader's 112 and twelve hours' steps";
+}
+
+TEST_F(LeagueTest, WithoutATicketTheTierGoesByWhereTheRivalsStandAtMidnight) {
+    SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
+    StartWith("hub");
+    driver.SkipClock(kUntilMidnight);
+    Play("until LeagueEndWin\ntext LeagueEndWin/txtTitle 段位下降");
+    EXPECT_EQ(League().CurRank(), 2);
+}
+
+TEST_F(LeagueTest, AContestThatStartsInPlayGrowsItsCollectiveTotalAsTheGameRuns) {
+    SetPace("60,5,5,5,5", "300,0,0,0,0,1800,0,0,0");
+    const auto growth = [this] {
+        Play("hub");
+        const int total = League().TotalScore();
+        Play("wait 130");
+        return League().TotalScore() - total;
+    };
+    // Yesterday's contest is over, and the next waits for the first victory on the road.
+    StartWith("set leaguecfgid 3\nset leagueendtime 20260305000000\nset chapterprogress_12 12102");
+    ASSERT_FALSE(League().OpenStatus());
+    Play("hub\nstart-level\nplay-level\nreach GatherBeginWin");
+    EXPECT_GT(growth(), 0) << "started when a level was left";
+
+    driver.SkipClock(League().GetOverTime());
+    Play("until LeagueEndWin\ntap LeagueEndWin/btnClose\nuntil GatherBeginWin");
+    EXPECT_GT(growth(), 0) << "started at midnight";
+}
+
 TEST_F(LeagueTest, DamagedSavesGiveAPlayableContest) {
     for (const std::string_view damage : {
              "set leaguescorerank A+5+1-MyName+3",
@@ -116,7 +188,8 @@ TEST_F(LeagueTest, DamagedSavesGiveAPlayableContest) {
          }) {
         SCOPED_TRACE(damage);
         StartWith(damage);
-        Play("hub\nset leagueticketsreceved 1\nreach LeagueRankWin\nsee LeagueRankWin/Cell#4\nhub");
+        // A rebuilt ranking goes on from the saved clock, so its robots score in the hour that follows.
+        Play("hub\nset leagueticketsreceved 1\nclock +3600\nreach LeagueRankWin\nsee LeagueRankWin/Cell#4\nhub");
         EXPECT_GE(League().ScoreRank().size(), 20U);
         EXPECT_EQ(std::ranges::count_if(League().ScoreRank(), &RankData::IsPlayer), 1);
         EXPECT_THAT(League().ScoreRank().front().score, testing::AllOf(testing::Gt(0), testing::Lt(400)));

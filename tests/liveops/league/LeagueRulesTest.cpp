@@ -64,6 +64,32 @@ TEST_F(LeagueTest, RanksAreDenseAndAScoreSurvivesAKillBeforeTheLevelIsLeft) {
     Play("expect leaguescorerank A+90+1-B+90+1-C+80+2-D+70+3-MyName+70+3-E+50+4");
 }
 
+TEST_F(LeagueTest, ANewRankingIsRankedAtOnceAndALostOneRestartsFromTheSavedClock) {
+    const auto ranks = [] {
+        std::vector<int> ranks;
+        for (const RankData& row : League().ScoreRank()) {
+            ranks.push_back(row.currank);
+        }
+        return ranks;
+    };
+    // The robots of a rebuilt ranking take the steps from the saved clock, which is an hour behind.
+    SetPace("60,0,0,0,0", "300,5,5,5,5,3600,0,0,0");
+    StartWith("set leaguescorerank x\nset leaguelastrobotupdate 20260305110000");
+    std::vector<int> expected(20, 1);
+    expected.back() = 2;
+    EXPECT_EQ(ranks(), expected);
+    EXPECT_EQ(League().ScoreRank().front().score, 5);
+    EXPECT_EQ(League().MyRank()->score, 0);
+
+    // A contest that starts at midnight has had no step yet: nobody has scored, so all are first.
+    FreezeRivals();
+    StartWith("hub");
+    driver.SkipClock(kUntilMidnight);
+    Play("until LeagueEndWin");
+    EXPECT_THAT(ranks(), testing::Each(1));
+    EXPECT_THAT(driver.Saved("leaguescorerank"), testing::EndsWith("+0+1"));
+}
+
 TEST_F(LeagueTest, LockedTargetsAreSkippedAndNoContestStartsPastTheLastLevel) {
     ReplaceRow("global", R"(1021,"11106,15101,11108")");
     StartWith("set leagueendtime 20260305000000");

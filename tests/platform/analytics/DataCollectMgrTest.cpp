@@ -15,15 +15,6 @@ namespace {
 class AnalyticsTest : public PlatformTest {
 protected:
     static DataCollectMgr& Analytics() { return DataCollectMgr::Instance(); }
-
-    /// The report has at least the properties of `expected`, a JSON object.
-    static void ExpectHas(const JsonFields::Json& report, std::string_view expected) {
-        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
-        const JsonFields::Json wanted = JsonFields::ParseObject(expected).value();
-        for (const auto& [name, value] : wanted.items()) {
-            EXPECT_EQ(report.value(name, JsonFields::Json()).dump(), value.dump()) << name;
-        }
-    }
 };
 
 TEST_F(AnalyticsTest, TheDeviceAndTheFirstLoginCountOnceAndTheSavedEnergyIsReported) {

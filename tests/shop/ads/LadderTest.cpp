@@ -45,6 +45,24 @@ TEST_F(LadderTest, TheCountdownTicksAndADamagedSaveStartsAFreshDay) {
     EXPECT_EQ(LastGift(), "4022");
 }
 
+TEST_F(LadderTest, TheListOpensTwoStepsBeforeTheCurrentOneUntilTheLastTwo) {
+    struct Case {
+        int progress;
+        const char* first;
+        const char* hidden;
+    };
+    const Case cases[] = {{0, "AdCell#0", "AdCell#15"},
+                          {17, "AdCell#15", "AdCell#0"},
+                          {18, "AdCell#0", "AdCell#15"},
+                          {20, "AdCell#0", "AdCell#15"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.progress);
+        StartAt(11107, fmt::format("set watchadrefreshtime 20260306000000\nset watchadprogress {}", each.progress));
+        Play(fmt::format("tap MainWin/btnFreeAd\nuntil AdWin\nwait 2\nsee AdWin/{}\ngone AdWin/{} 0", each.first,
+                         each.hidden));
+    }
+}
+
 using EnergyRefillTest = ShopTest;
 
 TEST_F(EnergyRefillTest, APoorPlayerGoesToTheStoreComesBackAndFillsUp) {

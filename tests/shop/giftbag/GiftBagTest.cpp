@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
+#include "framework/save/DataUtils.h"
+#include "framework/save/PlayerPrefsKey.h"
 #include "shop/giftbag/GiftBagCompontent.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/window/WinName.h"
@@ -97,6 +99,30 @@ TEST_F(GiftBagTest, TheListFollowsItsPurchasesAndTheSecondTwinBringsTheBonus) {
     Play("gone DoubleGiftWin");
     TapForReward("GiftBagWin/btnShop");
     Play("gone GiftBagListWin");
+}
+
+TEST_F(GiftBagTest, TheListPointsAtItsChoiceAndAnIconsClockStopsWhenItsOfferRunsOut) {
+    StartAt(11115);
+    Play("set GiftBagEndTime_taster 4\nhub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#1\nwait 1");
+    const Node& arrow = *FindNodes("GiftBagListWin/tranArrow").at(0);
+    EXPECT_EQ(arrow.Position().y, FindNodes("GiftBagListWin/btnGift#1").at(0)->Position().y - 50);
+
+    Play("text GiftBagListWin/btnGift#0/txtTime 00:00:00");
+    Label& clock = *FindNodes("GiftBagListWin/btnGift#0/txtTime").at(0)->Get<Label>();
+    clock.SetText("-");
+    driver.Wait(2);
+    EXPECT_EQ(clock.Text(), "-");
+}
+
+TEST_F(GiftBagTest, TheDoubleOfferLooksAtItsPurchasesAgainWhenItsTimeIsUp) {
+    StartAt(11115);
+    Play(
+        "set GiftBagEndTime_twin_small 20260305120130\nhub\ntap MainWin/btnGiftGroup\ntap "
+        "GiftBagListWin/btnGift#2\nuntil DoubleGiftWin");
+    // Marked bought where the window does not hear of it, as a cloud record that comes in would.
+    DataUtils::SaveData(PlayerPrefsKey::GiftBagBuyStatus, "twin_large", 1);
+    Play("wait 1\ngone DoubleGiftWin/objBuyStatus1 0\nwait 90\ntext DoubleGiftWin/txtCountDown 00:00:00");
+    Play("see DoubleGiftWin/objBuyStatus1 1");
 }
 
 TEST_F(GiftBagTest, KilledInAnyFrameOfPayingTheSecondTwinAndItsBonusArriveOnce) {

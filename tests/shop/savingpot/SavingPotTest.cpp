@@ -1,6 +1,10 @@
+#include <utility>
+#include <vector>
+
 #include "level/inventory/ItemId.h"
 #include "shop/savingpot/SavingPotComponent.h"
 #include "tests/shop/ShopTest.h"
+#include "ui/window/WinName.h"
 
 namespace bellhop {
 namespace {
@@ -54,6 +58,24 @@ TEST_F(SavingPotTest, TheCycleAlsoTurnsWhileTheGameRuns) {
     Play("clock +480");
     driver.Until([] { return Pot().IsOpen(); }, "the next pot", 2);
     EXPECT_EQ(Pot().GetDiamonNum(), 0);
+}
+
+TEST_F(SavingPotTest, TheRulesPopUpShowsAndHidesWithoutAClip) {
+    StartAt(11110);
+    std::vector<std::pair<WindowMoment, double>> moments;
+    WindowMgr::Instance().onMoment.Add({kUnowned, [&](WindowMoment moment, const std::string& name) {
+                                            if (name == WinName::SavingPotPop) {
+                                                moments.emplace_back(moment, driver.PlayedSeconds());
+                                            }
+                                        }});
+    Play("tap MainWin/btnSavingPot\ntap SavingPotWin/btnHint\nuntil SavingPotPopWin");
+    ASSERT_EQ(moments.size(), 2U);
+    EXPECT_EQ(moments[1], std::pair(WindowMoment::ShowEnd, moments[0].second));
+
+    driver.Tap("SavingPotPopWin/btnClose");
+    ASSERT_EQ(moments.size(), 3U);
+    EXPECT_EQ(moments[2].first, WindowMoment::Hide);
+    EXPECT_TRUE(Shows(WinName::SavingPot));
 }
 
 TEST_F(SavingPotTest, APaymentDeliveredAfterThePotHasRolledOverStillBringsTheThreshold) {

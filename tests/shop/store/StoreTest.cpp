@@ -1,4 +1,8 @@
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "shop/store/GoldTrack.h"
 #include "shop/store/StoreConf.h"
@@ -184,6 +188,50 @@ TEST_F(StoreTest, TheDailyDiamondsRunThroughTheirChainAndStartAgainAfterMidnight
     Play("clock +7200\nwait 2\ngone StoreWin/btnClaim\nclock +28800\nsee StoreWin/btnClaim\ngone StoreWin/imgAd");
     TapForReward("StoreWin/btnClaim");
     EXPECT_EQ(Diamonds(), 23);
+}
+
+TEST_F(StoreTest, TheDailyDiamondsWaitStandsStillOverAPausedLevel) {
+    Play("set diamonds 0\nstart-level 11109\nwait 5\ntap FightWin/Booster5\ntap ShopItemWin/btnShop\nuntil StoreWin");
+    TapForReward("StoreWin/btnClaim");
+    const std::optional<std::string> left = TextAt("StoreWin/countdown/txtTime");
+    driver.Wait(3);
+    EXPECT_EQ(TextAt("StoreWin/countdown/txtTime"), left);
+    EXPECT_TRUE(left.value_or("").starts_with("00:04:5")) << left.value_or("no countdown");
+}
+
+TEST_F(StoreTest, TheStoreAndTheLadderGrowInAndShrinkAwayBeforeTheyHide) {
+    struct Case {
+        const char* button;
+        std::string_view window;
+    };
+    for (const Case& each : {Case{"MainWin/btnAdd", WinName::Store}, Case{"MainWin/btnFreeAd", WinName::Ad}}) {
+        SCOPED_TRACE(each.window);
+        StartAt(11107);
+        std::vector<std::pair<WindowMoment, double>> moments;
+        WindowMgr::Instance().onMoment.Add({kUnowned, [&](WindowMoment moment, const std::string& name) {
+                                                if (name == each.window) {
+                                                    moments.emplace_back(moment, driver.PlayedSeconds());
+                                                }
+                                            }});
+        driver.Tap(each.button);
+        Play(fmt::format("until {}\nwait 1", each.window));
+        // Shown at once, as the window has no clips, and again by the tween when its content has grown.
+        ASSERT_EQ(moments.size(), 3U);
+        EXPECT_EQ(moments[1], std::pair(WindowMoment::ShowEnd, moments[0].second));
+        EXPECT_EQ(moments[2].first, WindowMoment::ShowEnd);
+        EXPECT_NEAR(moments[2].second - moments[0].second, 0.3, 0.02);
+
+        const double tapped = driver.PlayedSeconds();
+        driver.Tap(fmt::format("{}/btnClose", each.window));
+        EXPECT_FALSE(ReachablePoint(fmt::format("{}/btnClose", each.window)));
+        Play(fmt::format("gone {}", each.window));
+        ASSERT_EQ(moments.size(), 4U);
+        EXPECT_EQ(moments[3].first, WindowMoment::Hide);
+        // The tap itself takes a few frames.
+        EXPECT_GE(moments[3].second - tapped, 0.2);
+        EXPECT_LT(moments[3].second - tapped, 0.35);
+        Play("close");
+    }
 }
 
 TEST_F(StoreTest, ReviewModeHidesEverythingThatCostsMoney) {

@@ -8,6 +8,7 @@
 #include "ui/widgets/UIExp.h"
 #include "ui/widgets/ZButton.h"
 #include "ui/window/WinPopAni.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -102,6 +103,9 @@ TEST_F(WidgetsTest, APopAnimationClosesFromItsOwnStartAndTakesNoMoreTaps) {
           </WinPopAni>
           <node name="panel" size="200"><Button/></node>
         </node>)");
+    int shown = 0;
+    WindowMgr::Instance().onMoment.Add(
+        {&root, [&](WindowMoment moment, const std::string&) { shown += moment == WindowMoment::ShowEnd ? 1 : 0; }});
     driver.Wait(0.1);
     bool closed = false;
     root.Require<WinPopAni>()->CloseWinAnim({&root, [&] { closed = true; }});
@@ -109,6 +113,7 @@ TEST_F(WidgetsTest, APopAnimationClosesFromItsOwnStartAndTakesNoMoreTaps) {
     driver.Wait(2);
     EXPECT_TRUE(closed);
     EXPECT_EQ(root.At("panel").Scale(), (Vec2{0.5F, 0.5F}));
+    EXPECT_EQ(shown, 0) << "the open tween was cut short";
 }
 
 }  // namespace

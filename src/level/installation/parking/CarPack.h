@@ -14,6 +14,7 @@ public:
     /// Every opening needs its closing.
     void OpenLanGan();
     void CloseLanGan();
+    bool LanGanOpen() const { return openCount_ > 0; }
 
     /// The waiter has set off for here in a guest's car.
     void ExpectWaiter() { parking_ = Parking::UnderWay; }

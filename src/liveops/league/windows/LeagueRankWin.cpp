@@ -1,5 +1,7 @@
 #include "liveops/league/windows/LeagueRankWin.h"
 
+#include <utility>
+
 #include "engine/controls/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -48,11 +50,16 @@ void LeagueRankWin::OnShow() {
 void LeagueRankWin::OnHide() {
     WindowBase::OnHide();
     list_->Stop();
-    progressGifts_->Stop();
+    progressGifts_->FinishNow(std::exchange(afterHide_, {}));
 }
 
 void LeagueRankWin::SecondsUpdate() {
-    const bool running = LeagueCompontent::Instance().TimeRemains();
+    LeagueCompontent& league = LeagueCompontent::Instance();
+    const bool running = league.TimeRemains();
+    if (!running) {
+        // The claim pays for the rank that the list shows.
+        league.CatchUpToEnd();
+    }
     Widget<Label>("content/txtTime")->SetText(LeagueView::TimeLeft());
     Child("content/btnRule")->SetActive(running);
     Child("content/btnClose")->SetActive(running);
@@ -85,10 +92,10 @@ void LeagueRankWin::OnClickPlay() {
         WindowMgr::Instance().OpenWin(WinName::LevelData);
         return;
     }
-    // The day's last steps may have reached a goal while the window was open.
+    // The day's last steps may have reached a goal while the window was open. Its reward is shown first.
     league.UpdateAllGiftRank(/*online=*/false);
+    afterHide_ = {&league, &LeagueCompontent::RecevedRankRewards};
     Hide();
-    league.RecevedRankRewards();
 }
 
 }  // namespace bellhop

@@ -28,6 +28,8 @@ private:
     LeagueRankList* list_ = nullptr;
     ProgressGifts* progressGifts_ = nullptr;
     Button* btnPlay_ = nullptr;
+    /// What the window leads to, once the rewards that its bar still had to show have been seen.
+    Action afterHide_;
 };
 
 }  // namespace bellhop

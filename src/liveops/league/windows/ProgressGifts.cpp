@@ -27,7 +27,9 @@ void ProgressGifts::OnCreate() {
 }
 
 void ProgressGifts::Init(const std::vector<int>& progress, const std::vector<std::string>& gifts, int cur) {
-    Stop();
+    stage_.Kill();
+    curComplateGress_.clear();
+    target_ = static_cast<float>(cur);
     totalGress_ = progress.back();
     while (objGifts_.size() < progress.size()) {
         objGifts_.push_back(objGifts_.front()->node().Clone(imgGress_->node()).Require<ProgressGift>());
@@ -43,18 +45,23 @@ void ProgressGifts::Init(const std::vector<int>& progress, const std::vector<std
 void ProgressGifts::UpdateGress(int cur) {
     node().Require<Label>("txtProgress")->SetText(fmt::format("{}/{}", cur, totalGress_));
     stage_.Kill();
-    stage_ = Tweens::Value(shown_, static_cast<float>(cur), kFillSeconds, {this, &ProgressGifts::Fill})
+    target_ = static_cast<float>(cur);
+    stage_ = Tweens::Value(shown_, target_, kFillSeconds, {this, &ProgressGifts::Fill})
                  .SetEase(Ease::Linear)
-                 .OnComplete({this, [this, cur] {
+                 .OnComplete({this, [this] {
                                   // Rounding must not leave the bar just short of a goal.
-                                  Fill(static_cast<float>(cur));
+                                  Fill(target_);
                                   OpenReached();
                               }});
 }
 
-void ProgressGifts::Stop() {
+// The chests have been paid for already; whoever leaves before the bar is full must still see what they held.
+void ProgressGifts::FinishNow(Action then) {
     stage_.Kill();
-    curComplateGress_.clear();
+    if (shown_ < target_) {
+        Fill(target_);
+    }
+    ShowRewards(std::move(then));
 }
 
 void ProgressGifts::Fill(float value) {
@@ -71,10 +78,10 @@ void ProgressGifts::OpenReached() {
     for (ProgressGift* marker : curComplateGress_) {
         marker->OpenGift();
     }
-    stage_ = Tweens::Wait(*this, kOpenSeconds).OnComplete({this, &ProgressGifts::ShowRewards});
+    stage_ = Tweens::Wait(*this, kOpenSeconds).OnComplete({this, [this] { ShowRewards(); }});
 }
 
-void ProgressGifts::ShowRewards() {
+void ProgressGifts::ShowRewards(Action then) {
     std::vector<int> ids;
     std::vector<int> nums;
     for (ProgressGift* marker : std::exchange(curComplateGress_, {})) {
@@ -90,7 +97,9 @@ void ProgressGifts::ShowRewards() {
         }
     }
     if (!ids.empty()) {
-        DisplayItemWin::Open(std::move(ids), std::move(nums));
+        DisplayItemWin::Open(std::move(ids), std::move(nums), std::move(then));
+    } else {
+        then();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -18,13 +19,15 @@ public:
     void Init(const std::vector<int>& progress, const std::vector<std::string>& gifts, int cur);
     /// Fills the bar up to `cur`, opens the chests that it passes, and then shows what they held.
     void UpdateGress(int cur);
-    void Stop();
+    /// Ends the fill at once and shows what its chests held; `then` runs once that has been seen, or at once when
+    /// there is nothing to show.
+    void FinishNow(Action then);
 
 private:
     void OnCreate() override;
     void Fill(float value);
     void OpenReached();
-    void ShowRewards();
+    void ShowRewards(Action then = {});
 
     Image* imgGress_ = nullptr;
     std::vector<ProgressGift*> objGifts_;
@@ -32,6 +35,8 @@ private:
     std::vector<ProgressGift*> curComplateGress_;
     int totalGress_ = 1;
     float shown_ = 0;
+    /// Where the fill is bound.
+    float target_ = 0;
     Tween stage_;
 };
 
