@@ -1,11 +1,17 @@
 #include "tests/support/PlatformTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "app/wiring/StandIns.h"
 #include "engine/core/Strings.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "tests/support/FrameworkTest.h"
+#include "ui/widgets/AutoSizeImage.h"
 
 namespace bellhop {
 namespace {
@@ -58,6 +64,17 @@ std::vector<JsonFields::Json> PlatformTest::Reports(std::string_view name) {
         }
     }
     return reports;
+}
+
+std::vector<std::string> PlatformTest::RewardsShown() {
+    const std::vector<Node*> icons = FindNodes("DisplayItemWin/imgCommom");
+    const std::vector<Node*> counts = FindNodes("DisplayItemWin/txtNum");
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < std::min(icons.size(), counts.size()); ++i) {
+        const Sprite* icon = icons[i]->Require<AutoSizeImage>()->image()->sprite;
+        shown.push_back((icon ? icon->name : "-") + " " + counts[i]->Require<Label>()->Text());
+    }
+    return shown;
 }
 
 void PlatformTest::ExpectHas(const JsonFields::Json& report, std::string_view expected) {

@@ -35,6 +35,9 @@ protected:
     /// The properties of each report of that event, or of that type such as "user_set", over all runs.
     std::vector<JsonFields::Json> Reports(std::string_view name);
 
+    /// What the reward window shows, an item a line: its icon and its count, such as "item_1002 60".
+    static std::vector<std::string> RewardsShown();
+
     /// The report has at least the properties of `expected`, a JSON object, each with the whole of its value.
     static void ExpectHas(const JsonFields::Json& report, std::string_view expected);
 

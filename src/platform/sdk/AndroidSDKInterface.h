@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <string>
+
 #include "engine/core/Tracked.h"
 #include "platform/sdk/HostActivity.h"
 #include "platform/sdk/SDKInterface.h"
@@ -42,12 +46,26 @@ public:
     void RealName() override;
     void reportOrderComplete(bool isReOrder) override;
 
+    /// An order that the host's payment page has been given and has not answered yet.
+    struct HostOrder {
+        std::string id;
+        int productId = 0;
+        /// The payment of SDKMgr that it was made for.
+        int pay = 0;
+    };
+
+    /// The order that an answer of the payment page is about: the one that it names, else the oldest (of the product,
+    /// when one is given). Nothing when no order awaits such an answer.
+    std::optional<HostOrder> TakeHostOrder(const std::string& orderId, std::optional<int> productId = std::nullopt);
+
     /// The product of the last order request.
     int curPayId = 0;
 
 private:
     bool IsDevelopmentChannel();
     void OnOrderDataBack(bool ok, const std::string& body);
+
+    std::deque<HostOrder> ordersAtHost_;
 };
 
 }  // namespace bellhop

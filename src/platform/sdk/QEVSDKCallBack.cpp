@@ -80,10 +80,23 @@ void QEVSDKCallBack::OnPayBack(const std::string& json) {
     const JsonFields::Json answer = JsonFields::ParseObject(json).value_or(JsonFields::Json::object());
     const std::string code = JsonFields::Text(answer, "code").value_or("");
     const auto productId = ParseNumber<int>(JsonFields::Text(answer, "msg").value_or(""));
+    const std::string orderId = JsonFields::Text(answer, "orderid").value_or("");
+    SDKMgr& payments = SDKMgr::Instance();
+    AndroidSDKInterface& bridge = AndroidSDKInterface::Instance();
     if (code == AndroidPayEvent::PaySuccess && productId) {
-        SDKMgr::Instance().OnPayBack(true, *productId, 1, false, JsonFields::Text(answer, "orderid").value_or(""));
+        // A late or repeated answer ends no pending payment but its own.
+        if (const auto order = bridge.TakeHostOrder(orderId, productId)) {
+            payments.EndPendingPay(order->pay);
+        }
+        payments.OnPayBack(true, *productId, 1, false, orderId);
     } else if (code == AndroidPayEvent::PayCancel || code == AndroidPayEvent::PayFail) {
-        SDKMgr::Instance().OnPayBack(false, AndroidSDKInterface::Instance().curPayId, 1, false, "");
+        // A failure names no product: it is the one of the order that it answers, which need not be the last.
+        if (const auto order = bridge.TakeHostOrder(orderId)) {
+            payments.EndPendingPay(order->pay);
+            payments.OnPayBack(false, order->productId, 1, false, "");
+        } else {
+            Log::Warning("The host's payment page answered an order that it was not given");
+        }
     } else {
         Log::Warning("The host's answer to a payment was not understood");
     }

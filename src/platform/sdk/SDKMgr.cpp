@@ -92,7 +92,13 @@ void SDKMgr::OnApplicationFocus(bool focus) {
         WinStreakComponent::Instance().OnGameShow();
     } else {
         DataUtils::SaveData(PlayerPrefsKey::LastOfflineTime, TimeUtils::GetCurTimeForString());
-        DataUtils::SaveChangedToServer();
+        // The app may never come back, so a delivery that can be saved now is reported now; one that cannot stays out
+        // of the cloud too.
+        if (unreported_.empty()) {
+            DataUtils::SaveChangedToServer();
+        } else {
+            ReportSavedDeliveries();
+        }
     }
 }
 

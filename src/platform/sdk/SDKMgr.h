@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/core/Singleton.h"
 #include "framework/time/TimerData.h"
@@ -35,13 +36,22 @@ public:
     void OnApplicationPause(bool pause);
 
     /// Starts the purchase of a "store" row; the result is "OnPayEnd". No event follows when the account must be bound
-    /// first, the reward window is open, another payment is pending or the order cannot be made.
+    /// first, the reward window is open, another payment is pending, the host has not heard of the last delivery yet or
+    /// the order cannot be made.
     void Pay(int productId, int num = 1);
 
-    /// Ends the pending state of a payment and frees the screen.
+    /// Ends the pending state of a payment and frees the screen; does nothing while no payment is pending.
     void PayNotBack();
 
-    /// Completes one purchase, whether live, re-issued or sent by mail: grants its goods and raises "OnPayEnd".
+    /// The number of the pending payment, 0 while none is. Each payment of a run has its own, so that a late answer
+    /// is not taken for the answer to a later payment.
+    int PendingPay() const { return pendingPay_; }
+
+    /// Ends the pending state when `pay` is the pending payment.
+    void EndPendingPay(int pay);
+
+    /// Completes one purchase, whether live, re-issued or sent by mail: grants its goods and raises "OnPayEnd". The
+    /// pending state is the caller's to end, as the completion may belong to an earlier payment or to none.
     void OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId);
 
     /// Keeps the host's list of undelivered purchases until the hub asks for it.
@@ -56,7 +66,16 @@ public:
 private:
     void ReissueHistoryPays();
 
+    /// Tells the host that an order is delivered, once its goods are on the disk.
+    void ReportDelivered(bool isReOrder);
+    void ReportSavedDeliveries();
+
     TimerData payTimer_;
+    int payCount_ = 0;
+    int pendingPay_ = 0;
+    /// The re-issue flags of the deliveries that the host has not heard of yet, the oldest first.
+    std::vector<bool> unreported_;
+    TimerData reportRetry_;
     std::string historyPayData_;
     /// The hub has asked for the re-issue in this run, before the host had answered.
     bool awaitingHistory_ = false;

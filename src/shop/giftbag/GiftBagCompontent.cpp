@@ -117,7 +117,7 @@ void GiftBagCompontent::OnPayEnd(const Args& args) {
     // The payment has granted the store row's goods already; they are only shown here.
     const StoreConf& product = *StoreConfMgr::Instance().GetModel(offer->storeid);
     std::vector<int> items = product.itemId;
-    std::vector<int> counts = product.num;
+    std::vector<int> counts = product.CountsNow();
     const UserPayConf* brother = offer->brother > 0 ? offers.GetModel(offer->brother) : nullptr;
     const GiftPackConf* bonus = brother && CheckGiftBagBuyStatus(*brother) ? BrotherBonus() : nullptr;
     if (bonus) {

@@ -1,5 +1,6 @@
 // The bridge's share of a purchase: from the order server to the host's payment page.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/cloud/HttpUtils.h"
 #include "platform/sdk/AndroidSDKInterface.h"
 #include "platform/sdk/HostProtocol.h"
+#include "platform/sdk/SDKMgr.h"
 #include "shop/pay/PayTexts.h"
 #include "shop/store/StoreConf.h"
 #include "ui/popups/UIUtils.h"
@@ -96,8 +98,22 @@ void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
         return;
     }
     if (const StoreConf* product = StoreConfMgr::Instance().GetModel(curPayId)) {
+        ordersAtHost_.push_back({order->orderId, product->id, SDKMgr::Instance().PendingPay()});
         SDKCall(HostMethod::Pay, {AndroidPayParams(*product, *order)});
     }
+}
+
+std::optional<AndroidSDKInterface::HostOrder> AndroidSDKInterface::TakeHostOrder(const std::string& orderId,
+                                                                                 std::optional<int> productId) {
+    const auto answered = std::ranges::find_if(ordersAtHost_, [&](const HostOrder& order) {
+        return orderId.empty() ? !productId || order.productId == *productId : order.id == orderId;
+    });
+    if (answered == ordersAtHost_.end()) {
+        return std::nullopt;
+    }
+    const HostOrder taken = *answered;
+    ordersAtHost_.erase(answered);
+    return taken;
 }
 
 }  // namespace bellhop

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/data/JsonFields.h"
 #include "engine/storage/Preferences.h"
@@ -49,9 +51,10 @@ bool NothingPaidYet() {
     return GlobCompontents::Instance().GetTotalConsumRMB() == 0;
 }
 
-void GrantGoods(const StoreConf& product, int multiplier) {
+void GrantGoods(const StoreConf& product) {
+    const std::vector<int> counts = product.CountsNow();
     for (std::size_t i = 0; i < product.itemId.size(); ++i) {
-        ItemComponent::Instance().AddItemNum(product.itemId[i], product.num[i] * multiplier);
+        ItemComponent::Instance().AddItemNum(product.itemId[i], counts[i]);
     }
 }
 
@@ -75,34 +78,26 @@ void AnnouncePayEnd(bool ok, int productId) {
     EvtManager::Instance().DispatchEvent(EvtName::OnPayEnd, {ok, productId});
 }
 
-void Deliver(const StoreConf& product, int num, bool isReOrder, const std::string& orderId) {
-    GlobCompontents& player = GlobCompontents::Instance();
+void Deliver(const StoreConf& product, int num, const std::string& orderId) {
     const bool doubled = product.DoublesNow();
-    GrantGoods(product, doubled ? 2 : 1);
+    GrantGoods(product);
     CountPayment(product, num, orderId);
     if (!orderId.empty()) {
         Preferences::SetInt(DeliveredKey(orderId), 1);
     }
     AnnouncePayEnd(true, product.id);
-    // Only now, so that the store window can still see that this purchase was doubled.
+    // Only now, so that the listeners can still see that this purchase was doubled.
     if (doubled) {
-        player.SetFirstRecharge(product.id);
+        GlobCompontents::Instance().SetFirstRecharge(product.id);
     }
-    // The host forgets the order when it hears this, so it comes after the listeners have added their own goods, and
-    // only once they are on disk: an order that stays listed is offered again, while a forgotten one would be lost.
-    if (Preferences::Commit()) {
-        SDKInterface::Instance().reportOrderComplete(isReOrder);
-    } else {
-        Log::Warning(
-            fmt::format("Product {} is not reported as delivered, as the game could not be saved", product.id));
-    }
-    DataUtils::SaveChangedToServer();
 }
 
 }  // namespace
 
 void SDKMgr::Pay(int productId, int num) {
-    if (BindAccount() || WindowMgr::Instance().HasShow(WinName::DisplayItem) || payTimer_.Active()) {
+    // While the host has not heard of a delivery, a new order could be taken for it.
+    if (BindAccount() || WindowMgr::Instance().HasShow(WinName::DisplayItem) || pendingPay_ != 0 ||
+        !unreported_.empty()) {
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -111,6 +106,7 @@ void SDKMgr::Pay(int productId, int num) {
         return;
     }
     WindowMgr::Instance().SetClickStatus(false);
+    pendingPay_ = ++payCount_;
     payTimer_ = TimerMgr::Instance().AddTimer(kPendingSeconds, {this, &SDKMgr::PayNotBack}, false);
 
     DataCollectMgr::Instance().CollectPayData(productId, PayReport::Ordered, "");
@@ -123,8 +119,17 @@ void SDKMgr::Pay(int productId, int num) {
 }
 
 void SDKMgr::PayNotBack() {
-    WindowMgr::Instance().SetClickStatus(true);
+    // The shield is shared: it is lowered only as often as a payment raised it.
+    if (std::exchange(pendingPay_, 0) != 0) {
+        WindowMgr::Instance().SetClickStatus(true);
+    }
     payTimer_.Reset();
+}
+
+void SDKMgr::EndPendingPay(int pay) {
+    if (pay != 0 && pay == pendingPay_) {
+        PayNotBack();
+    }
 }
 
 void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId) {
@@ -132,16 +137,40 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
         Log::Warning(fmt::format("Order {} has been delivered already", orderId));
         return;
     }
-    PayNotBack();
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
     if (ok && product) {
-        Deliver(*product, num, isReOrder, orderId);
+        Deliver(*product, num, orderId);
+        ReportDelivered(isReOrder);
         return;
     }
     if (product) {
         ReportPurchase(DataCollectKey::PaymentFail, *product, num, NothingPaidYet());
     }
     AnnouncePayEnd(false, productId);
+}
+
+void SDKMgr::ReportDelivered(bool isReOrder) {
+    unreported_.push_back(isReOrder);
+    ReportSavedDeliveries();
+    if (!unreported_.empty() && !reportRetry_.Active()) {
+        Log::Warning("A delivery is not reported to the host until the game can be saved");
+        reportRetry_ = TimerMgr::Instance().AddLoopTimer(0, {this, &SDKMgr::ReportSavedDeliveries}, false,
+                                                         TimerData::kEndless, false);
+    }
+}
+
+void SDKMgr::ReportSavedDeliveries() {
+    // The host forgets an order when it hears of it, so it hears only once the goods, the listeners' own among them,
+    // are on the disk: an order that stays listed is offered again, while a forgotten one would be lost.
+    if (unreported_.empty() || !Preferences::Commit()) {
+        return;
+    }
+    reportRetry_.Reset();
+    for (const bool isReOrder : std::exchange(unreported_, {})) {
+        SDKInterface::Instance().reportOrderComplete(isReOrder);
+    }
+    // Nor does the cloud get goods that the disk has not: a next start from it would have them re-issued.
+    DataUtils::SaveChangedToServer();
 }
 
 void SDKMgr::MarkPayUse(const std::string& token) {

@@ -1,6 +1,5 @@
 // The re-issue of purchases that the host holds as paid and the game never delivered.
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,6 +9,8 @@
 #include "platform/sdk/SDKMgr.h"
 #include "shop/pay/PayTexts.h"
 #include "shop/store/StoreConf.h"
+#include "ui/items/DisplayItemWin.h"
+#include "ui/items/ItemList.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
@@ -31,24 +32,6 @@ std::vector<std::optional<int>> ReadAppHistoryPayList(const std::string& text) {
     return productIds;
 }
 
-/// The goods of several products with each item listed once, as the reward window shows them.
-struct MergedGoods {
-    void Add(const StoreConf& product) {
-        for (std::size_t i = 0; i < product.itemId.size(); ++i) {
-            const auto listed = std::ranges::find(itemIds, product.itemId[i]);
-            if (listed != itemIds.end()) {
-                counts[listed - itemIds.begin()] += product.num[i];
-            } else {
-                itemIds.push_back(product.itemId[i]);
-                counts.push_back(product.num[i]);
-            }
-        }
-    }
-
-    std::vector<int> itemIds;
-    std::vector<int> counts;
-};
-
 }  // namespace
 
 void SDKMgr::OnHistoryPayBack(const std::string& json) {
@@ -68,11 +51,16 @@ bool SDKMgr::CheckHistoryPayData() {
 }
 
 void SDKMgr::ReissueHistoryPays() {
-    MergedGoods goods;
+    ItemList goods;
     for (const std::optional<int>& productId : ReadAppHistoryPayList(std::exchange(historyPayData_, {}))) {
         if (const StoreConf* product = productId ? StoreConfMgr::Instance().GetModel(*productId) : nullptr) {
+            // As granted, doubled for a first purchase; a seller that shows its goods itself has them shown once.
+            const std::vector<int> counts = product->CountsNow();
+            const int listsBefore = DisplayItemWin::ListsOpened();
             OnPayBack(true, product->id, 1, true, "");
-            goods.Add(*product);
+            if (DisplayItemWin::ListsOpened() == listsBefore) {
+                goods.Add(product->itemId, counts);
+            }
         }
     }
     if (!goods.itemIds.empty()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "framework/core/GameStartConfigs.h"
@@ -19,7 +20,9 @@
 #include "level/inventory/ItemId.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "shop/ShopTexts.h"
+#include "shop/store/StoreConf.h"
 #include "ui/items/DisplayItemWin.h"
+#include "ui/items/ItemList.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
 
@@ -117,7 +120,12 @@ void SavingPotComponent::OnPayEnd(const Args& args) {
     EvtManager::Instance().DispatchEvent(EvtName::OnSavingPotBuyEnd);
 
     constexpr std::string_view kReason = "存钱罐";
-    DisplayItemWin::Open({ItemId::Diamond}, {diamonds});
+    // The pot's "store" row has granted goods of its own, which are shown with the diamonds.
+    ItemList shown;
+    shown.Add(ItemId::Diamond, diamonds);
+    const StoreConf& product = *StoreConfMgr::Instance().GetModel(StoreId());
+    shown.Add(product.itemId, product.CountsNow());
+    DisplayItemWin::Open(std::move(shown.itemIds), std::move(shown.counts));
     ItemComponent::Instance().AddItemNum(ItemId::Diamond, diamonds);
     DataCollectMgr::Instance().CollectResourceGet(ItemId::Diamond, diamonds, kReason, kReason);
     ResetSaveDiamonNum();

@@ -22,6 +22,16 @@ bool StoreConf::DoublesNow() const {
     return firstDouble == 1 && !GlobCompontents::Instance().CheckFirstRecharge(id);
 }
 
+std::vector<int> StoreConf::CountsNow() const {
+    std::vector<int> counts = num;
+    if (DoublesNow()) {
+        for (int& count : counts) {
+            count *= 2;
+        }
+    }
+    return counts;
+}
+
 std::string StoreConf::PriceText() const {
     return StringConfMgr::GetLanguage(Text::StorePrice, price);
 }

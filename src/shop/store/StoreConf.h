@@ -17,6 +17,8 @@ struct StoreConf {
     bool IsFree() const { return price == 0; }
     /// Whether buying it now gives twice the goods.
     bool DoublesNow() const;
+    /// The counts that buying it now gives, one for each of `itemId`.
+    std::vector<int> CountsNow() const;
     int HeadlineCount() const { return num.empty() ? 0 : num[0]; }
     std::string PriceText() const;
     /// How many tenths of the original price it costs, rounded up.

@@ -90,9 +90,11 @@ void StandInHost::Update() {
     const std::vector<Message> due(std::make_move_iterator(firstDue), std::make_move_iterator(outbox_.end()));
     outbox_.erase(firstDue, outbox_.end());
     for (const Message& message : due) {
-        announcedOrder_ = message.paidOrder;
+        // The game may report the delivery in a later frame, when it could not save the goods at once.
+        if (!message.paidOrder.empty()) {
+            announcedOrder_ = message.paidOrder;
+        }
         receiver(message.name, message.text);
-        announcedOrder_.clear();
     }
 }
 

@@ -112,7 +112,7 @@ private:
     std::deque<HostDialog> dialogs_;
     std::vector<Message> outbox_;
     std::deque<Received> calls_;
-    /// The order that the game is being told about, and those that it was last given for re-issue.
+    /// The last order paid until the game reports it, and those that it was last given for re-issue.
     std::string announcedOrder_;
     std::deque<std::string> listedOrders_;
 };

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/data/JsonFields.h"
 #include "platform/sdk/HostProtocol.h"
@@ -27,7 +28,7 @@ HostResult StandInHost::Pay(const Request& request) {
 void StandInHost::SettlePayment(const Request& request, HostOutcome outcome, const HostStore::Order& order) {
     if (outcome != HostOutcome::Ok) {
         const auto code = outcome == HostOutcome::Cancel ? AndroidPayEvent::PayCancel : AndroidPayEvent::PayFail;
-        Post(request, HostAnswer::Pay, JsonFields::Write({{"code", code}, {"msg", ""}, {"orderid", ""}}));
+        Post(request, HostAnswer::Pay, JsonFields::Write({{"code", code}, {"msg", ""}, {"orderid", order.id}}));
         return;
     }
     store_.AddOrder(order);
@@ -48,12 +49,13 @@ HostResult StandInHost::ListOrders(const Request& request) {
 }
 
 HostResult StandInHost::CompleteOrder(const Request& request) {
-    // The report names no order. One for goods that came by mail must not close an order that is still owed.
+    // The report names no order: it closes the last one paid, or the oldest of those given for re-issue. One for goods
+    // that came by mail must not close an order that is still owed.
     if (request.argument == FlagText(true) && !listedOrders_.empty()) {
         store_.FinishOrder(listedOrders_.front());
         listedOrders_.pop_front();
     } else if (request.argument == FlagText(false) && !announcedOrder_.empty()) {
-        store_.FinishOrder(announcedOrder_);
+        store_.FinishOrder(std::exchange(announcedOrder_, {}));
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "level/inventory/ItemConf.h"
 #include "ui/items/DisplayItemScript.h"
 #include "ui/items/ItemDisplay.h"
+#include "ui/items/ItemList.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -32,8 +33,28 @@ void DisplayItemWin::CacheComponent() {
     BindClose("btnClose");
 }
 
+void DisplayItemWin::Show(Args data) {
+    ++listsOpened_;
+    if (!IsShow()) {
+        WindowBase::Show(std::move(data));
+        return;
+    }
+    ItemList items;
+    for (const Args* list : {&winDatas, &data}) {
+        items.Add(list->Get<std::vector<int>>(0), list->Get<std::vector<int>>(1));
+    }
+    winDatas = {std::move(items.itemIds), std::move(items.counts)};
+    if (IsLoaded()) {
+        ShowItems();
+    }
+}
+
 void DisplayItemWin::OnShow() {
     WindowBase::OnShow();
+    ShowItems();
+}
+
+void DisplayItemWin::ShowItems() {
     PutItemsAway();
     const auto ids = winDatas.Get<std::vector<int>>(0);
     const auto nums = winDatas.Get<std::vector<int>>(1);

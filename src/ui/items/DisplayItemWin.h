@@ -7,9 +7,16 @@
 namespace bellhop {
 
 /// Shows the player what they have just received. Arguments: the item ids and their counts, two std::vector<int>.
+/// Opened again while it is shown, it adds the new items to those on screen, so that nothing received at once goes
+/// unseen.
 class DisplayItemWin : public WindowBase {
 public:
     DisplayItemWin() : WindowBase(WinType::Pop) {}
+
+    void Show(Args data) override;
+
+    /// How many lists it has been given in this run, those that were added to a shown one included.
+    static int ListsOpened() { return listsOpened_; }
 
     /// Opens the window; `back` runs once it has hidden.
     static void Open(std::vector<int> ids, std::vector<int> nums, Action back = {});
@@ -23,6 +30,7 @@ protected:
     void OnHideAniComplate() override;
 
 private:
+    void ShowItems();
     Node& RowOf(std::size_t index, std::size_t count) const;
     void CreateItem(int id, int num, Node& row);
     void PutItemsAway();
@@ -35,6 +43,7 @@ private:
     std::vector<Node*> items_;
     std::size_t shownItems_ = 0;
     std::vector<Action> backWin_;
+    static inline int listsOpened_ = 0;
 };
 
 }  // namespace bellhop

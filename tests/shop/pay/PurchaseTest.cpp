@@ -174,23 +174,100 @@ TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
     EXPECT_GE(expected, 30);
 }
 
-TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostAndIsReissued) {
-    Play("host pay ok");
-    LogIn();
-    Buy(kPlainProduct);
-    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
-    {
-        // Another writer holds the save, so nothing of the delivery reaches the disk before the kill.
-        Database rival(driver.Options().engine.profile / "preferences.db");
-        rival.Run("BEGIN IMMEDIATE");
-        driver.Until([] { return Diamonds() == 10; }, "the delivery");
-        EXPECT_EQ(OrdersOwed(), 1U);
+TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre) {
+    // The game is killed while the save fails, or the save works again, or the game is closed as soon as it does.
+    for (const std::string_view end : {"kill", "recover", "close"}) {
+        SCOPED_TRACE(end);
+        Play("host pay ok");
+        LogIn();
+        const int before = Diamonds();
+        Buy(kPlainProduct);
+        driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+        {
+            // Another writer holds the save, so nothing of the delivery reaches the disk meanwhile.
+            Database rival(driver.Options().engine.profile / "preferences.db");
+            rival.Run("BEGIN IMMEDIATE");
+            driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+            // Time enough for an upload to reach the cloud, from which the next start would restore the goods.
+            driver.Frame();
+            EXPECT_EQ(OrdersOwed(), 1U);
+            Buy(kPlainProduct);
+            EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
+            if (end == "kill") {
+                driver.Kill();
+            }
+        }
+        EXPECT_FALSE(driver.log().TakeErrors().empty());
+        if (end == "recover") {
+            driver.Until([] { return OrdersOwed() == 0; }, "the report, once the save works again");
+        } else if (end == "close") {
+            driver.Close();
+        }
+        RestartAndReissue();
+        EXPECT_EQ(Diamonds(), before + 10);
+        EXPECT_EQ(OrdersOwed(), 0U);
         driver.Kill();
     }
-    EXPECT_FALSE(driver.log().TakeErrors().empty());
-    RestartAndReissue();
+}
+
+TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {
+    Play("host pay ok 12");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Wait(11);
+    ASSERT_TRUE(ScreenIsFree());
+    WindowMgr::Instance().SetClickStatus(false);
+    driver.Wait(2);
     EXPECT_EQ(Diamonds(), 10);
-    EXPECT_EQ(OrdersOwed(), 0U);
+    EXPECT_FALSE(ScreenIsFree()) << "a late answer";
+    // Goods by mail, as a re-issue delivers them too.
+    SDKMgr::Instance().OnPayBack(true, kPlainProduct, 1, false, "");
+    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_FALSE(ScreenIsFree()) << "goods by mail";
+    WindowMgr::Instance().SetClickStatus(true);
+    EXPECT_TRUE(ScreenIsFree());
+}
+
+TEST_F(PurchaseTest, ALateFailureEndsItsOwnOrderAndLeavesTheNewerOnePending) {
+    LogIn();
+    for (const char* outcome : {"cancel", "fail"}) {
+        SCOPED_TRACE(outcome);
+        payEnds.clear();
+        Play(fmt::format("host pay {} 12", outcome));
+        Buy(kPlainProduct);
+        driver.Wait(11);
+        Play("host pay ask");
+        Buy(kDoubledProduct);
+        Play("see HostPay\nwait 1.5");
+        EXPECT_EQ(payEnds, std::vector{-kPlainProduct});
+        EXPECT_FALSE(ScreenIsFree()) << "the newer payment is still pending";
+        Play("tap HostPay/btnCancel\nwait 0.5");
+        EXPECT_EQ(payEnds, (std::vector{-kPlainProduct, -kDoubledProduct}));
+        EXPECT_TRUE(ScreenIsFree());
+    }
+
+    // A failure that names no order answers the oldest one at the host.
+    payEnds.clear();
+    Play("host pay silent");
+    const std::size_t orders = HostCalls("pay").size();
+    Buy(kPlainProduct);
+    driver.Wait(11);
+    Buy(kDoubledProduct);
+    driver.Until([&] { return HostCalls("pay").size() == orders + 2; }, "the second order at the host");
+    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Cancel","msg":"","orderid":""})");
+    EXPECT_EQ(payEnds, std::vector{-kPlainProduct});
+    EXPECT_FALSE(ScreenIsFree());
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
+    LogIn();
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["121","9002"]})");
+    ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    // The saving pot's diamonds and gold, to which the plain product's goods are added.
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 210", "item_1001 100", "item_6 2"}));
+    EXPECT_EQ(Diamonds(), 210);
 }
 
 TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {
@@ -224,7 +301,8 @@ TEST_F(PurchaseTest, UndeliveredOrdersWaitForTheHubAndAreOfferedUntilTaken) {
     Play("host queryPayOrderInfo ok 6\nrestart");
     Play("until SurePopWin\ntap SurePopWin/btnCancel\ngone SurePopWin");
     EXPECT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
-    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nsee DisplayItemWin/*=130");
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin");
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 190", "item_6 2"})) << "as granted, doubled once";
     EXPECT_EQ(Diamonds(), 10 + 120 + 60 + 10);
     EXPECT_EQ(OrdersOwed(), 0U);
     EXPECT_FALSE(SDKMgr::Instance().CheckHistoryPayData());

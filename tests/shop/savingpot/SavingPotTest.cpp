@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/inventory/ItemId.h"
 #include "shop/savingpot/SavingPotComponent.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/window/WinName.h"
@@ -29,10 +30,13 @@ TEST_F(SavingPotTest, APotOpensFillsIsSoldAndMakesWayForAnEmptyOne) {
     EXPECT_EQ(Reports("savingpotfull").size(), 1U);
 
     const int before = Diamonds();
+    const int gold = ItemComponent::Instance().AmountHeld(ItemId::Gold);
     Play("host pay cancel\ntap MainWin/btnSavingPot\ntap SavingPotWin/btnAction\nwait 2\nhost pay ok");
-    TapForReward("SavingPotWin/btnAction");
-    Play("gone SavingPotWin\ngone MainWin/btnSavingPot\nexpect savingpotnum 0");
+    Play("tap SavingPotWin/btnAction\nuntil DisplayItemWin");
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 360", "item_1001 100"}));
+    Play("tap DisplayItemWin/btnClose\ngone SavingPotWin\ngone MainWin/btnSavingPot\nexpect savingpotnum 0");
     EXPECT_EQ(Diamonds(), before + 360);
+    EXPECT_EQ(ItemComponent::Instance().AmountHeld(ItemId::Gold), gold + 100);
 
     // It lasts 72 hours, and the gap is 12 to 24.
     ComeBackAfterHours(80);

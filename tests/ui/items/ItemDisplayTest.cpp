@@ -54,6 +54,20 @@ TEST_F(ItemDisplayTest, TimeIsShownInMinutesAndEachCallbackRunsOnce) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ItemDisplayTest, AListOpenedWhileOneIsShownJoinsIt) {
+    int calls = 0;
+    DisplayItemWin::Open({ItemId::Diamond}, {5}, {this, [&] { ++calls; }});
+    driver.UntilWindow(WinName::DisplayItem);
+    DisplayItemWin::Open({ItemId::Gold, ItemId::Diamond}, {100, 3}, {this, [&] { ++calls; }});
+    const auto texts = FindNodes("objMiddle/txtNum");
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(TextAt("objMiddle/txtNum#0"), "8");
+    EXPECT_EQ(TextAt("objMiddle/txtNum#1"), "100");
+    CloseRewards();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(WindowMgr::Instance().HasShow(WinName::DisplayItem));
+}
+
 TEST_F(ItemDisplayTest, ThePackTipShowsTheLatestRequestForTwoSeconds) {
     const GiftPackConf three{.id = "three", .itemid = {1, 2, 4001}, .num = {1, 2, 30}};
     const GiftPackConf one{.id = "one", .itemid = {1002}, .num = {5}};
