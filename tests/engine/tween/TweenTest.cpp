@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 #include "framework/presentation/DTContorl.h"
+#include "framework/time/TimerMgr.h"
 #include "tests/support/GameTest.h"
 
 namespace bellhop {
@@ -40,6 +41,15 @@ TEST_F(TweenTest, OnlyATweenThatReachesItsEndCallsBack) {
     EXPECT_EQ(notes, "ba");
     EXPECT_EQ(node.Position(), (Vec2{0, 50}));
     EXPECT_EQ(node.Scale(), (Vec2{2, 2}));
+}
+
+TEST_F(TweenTest, AHitchMovesATweenAThirdOfASecondWhileTheTimersCountAllOfIt) {
+    Tweens::Move(node, {90, 0}, 1).SetEase(Ease::Linear);
+    TimerMgr::Instance().AddTimer(3, Note("scaled"));
+    TimerMgr::Instance().AddTimer(3, Note("unscaled"), /*byScale=*/false);
+    driver.SkipClock(3.5);
+    EXPECT_LT(Distance(node.Position(), {30, 0}), 0.1F);
+    EXPECT_EQ(notes, "scaledunscaled");
 }
 
 TEST_F(TweenTest, APathIsWalkedAtAnEvenSpeedAndCanBePaused) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/time/TimeUtils.h"
@@ -114,6 +117,35 @@ TEST_F(WidgetsTest, APopAnimationClosesFromItsOwnStartAndTakesNoMoreTaps) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(root.At("panel").Scale(), (Vec2{0.5F, 0.5F}));
     EXPECT_EQ(shown, 0) << "the open tween was cut short";
+}
+
+TEST_F(WidgetsTest, APopAnimationOpensFromItsStartAtEveryShowAndReportsItsNodeWhenItEnds) {
+    Node& root = Build(R"(
+        <node name="PopRoot">
+          <WinPopAni type="position">
+            <open of="panel" from="0,-300" to="0,0" time="0.4"/><close of="panel" from="0,0" to="0,-100" time="0.2"/>
+          </WinPopAni>
+          <node name="panel" size="200"/>
+        </node>)");
+    std::vector<std::string> shown;
+    WindowMgr::Instance().onMoment.Add({&root, [&](WindowMoment moment, const std::string& name) {
+                                            if (moment == WindowMoment::ShowEnd) {
+                                                shown.push_back(name);
+                                            }
+                                        }});
+    const Node& panel = root.At("panel");
+    driver.Wait(1);
+    root.Require<WinPopAni>()->CloseWinAnim({});
+    driver.Wait(1);
+    EXPECT_EQ(panel.LocalPosition(), (Vec2{0, -100}));
+
+    // Shown again, it starts over from the open record's start, not from where the close left it.
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(panel.LocalPosition(), (Vec2{0, -300}));
+    driver.Wait(1);
+    EXPECT_EQ(panel.LocalPosition(), (Vec2{0, 0}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"PopRoot", "PopRoot"}));
 }
 
 }  // namespace
