@@ -194,10 +194,11 @@ protected:
 
     /// Where the sweep kills the game: after every frame, or every few of a long flow, and in the frame of each
     /// commit. The commits are counted rather than their frames, as a bot's touches can come a frame earlier or later.
-    static std::vector<KillPoint> KillPoints(const Trace& reference) {
+    std::vector<KillPoint> KillPoints(const Trace& reference) const {
         std::vector<KillPoint> points;
         const int step = std::max(1, reference.frames / kFramesKilledInAll);
-        for (int frame = 0; frame < reference.frames; frame += step) {
+        // A level's frames are counted from the one that decides it.
+        for (int frame = Flow().fromLevelEnd ? 1 : 0; frame < reference.frames; frame += step) {
             points.push_back({.frames = frame});
         }
         for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size());

@@ -54,6 +54,9 @@ const std::pair<std::string, std::string> kOfferOfTheLevel = {
 const std::pair<std::string, std::string> kResultOnTheDevice = {
     "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
 
+/// Known: the pack that opening a hotel pays is granted on the way to the map, so a kill or a lost write before loses it.
+constexpr const char* kHotelPack = "known: the pack of a new hotel is lost when the game dies before the map";
+
 }  // namespace
 
 const std::vector<SweptFlow>& SweptFlows() {
@@ -78,6 +81,24 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\nstart-level\nuntil ReLiveWin 300",
          .act = "tap ReLiveWin/btnDiamondRelive\nwait 2",
          .doneKey = "diamonds"},
+        {.name = "ProgressGift",
+         .save = "start-level 11110 5000\nkill",
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nuntil PassLevelRewardWin\ntap PassLevelRewardWin/btnOk\n"
+                "tap PassLevelRewardWin/btnClose\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+        {.name = "HotelUnlock",
+         .save = "start-level 11120 90000\nkill",
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\ntap HotelUnlockWin/btnGo\ntap DisplayItemWin/btnClose\n"
+                "until ChapterWin\ntap ChapterWin/btnExit\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .killFault = kHotelPack,
+         .commitFault = kHotelPack,
+         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "SpurLevelVictory",
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
@@ -175,6 +196,13 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\ntap MainWin/btnWinStreak\nuntil WinStreakWin",
          .act = TakeReward("tap WinStreakWin/gift1/btnGift"),
          .doneKey = "winstreakreceivegift"},
+        {.name = "ComeBackGift",
+         .save = "include saves/early\nset chapterprogress_11 11111\nhub\nclose\nclock +86760\nset lastfightresult 2\n"
+                 "set comebackstatus 0\nset todaytasknexttime 20260310000000\nset todaytaskids 101-102-107",
+         .screen = "",
+         .act = "until ComeBackRewardWin\n" + TakeReward("tap ComeBackRewardWin/btnGet") + "\nhub",
+         .doneKey = "comebackrecievdstatus_2",
+         .atLogin = true},
         {.name = "GiftCode",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnSet\ntap SetWin/btnShowExchange\ntap SetWin/objInputField\nkey erase 20\n"
