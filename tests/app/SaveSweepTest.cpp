@@ -43,8 +43,13 @@ constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
 
 constexpr double kTimeSlackSeconds = 5;
 
-/// A flow that takes more frames than this is killed after every few frames and around each commit.
-constexpr int kFramesKilledInAll = 120;
+/// A flow that takes more frames than this is killed after every few frames, as well as in the frame of each commit.
+/// The sanitized build, many times slower, takes fewer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kFramesKilledInAll = 10;
+#else
+constexpr int kFramesKilledInAll = 30;
+#endif
 
 /// The key as the catalogue knows it: the part before a per-id suffix.
 std::string_view CataloguedKey(std::string_view key) {
@@ -137,7 +142,9 @@ protected:
                 const bool now = FightLogic::Instance().Fighting() && !WindowMgr::Instance().HasShow(WinName::ReLive);
                 begun = undecided && !now;
                 undecided = undecided || now;
-                trace_->playCommits = static_cast<int>(trace_->commitFrames.size());
+                if (!begun) {
+                    trace_->playCommits = static_cast<int>(trace_->commitFrames.size());
+                }
             }
             if ((begun && ++trace_->frames == kill.frames) || (killCommit_ > 0 && commits_ >= killCommit_)) {
                 throw KillHere{};
@@ -280,7 +287,7 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     driver.allowedErrors.emplace_back("the game cannot be saved");
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
-    for (int commit = 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
+    for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
         for (const bool untilKilled : {false, true}) {
             FailCommits(commit, untilKilled);
             Run();

@@ -54,7 +54,8 @@ const std::pair<std::string, std::string> kOfferOfTheLevel = {
 const std::pair<std::string, std::string> kResultOnTheDevice = {
     "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
 
-/// Known: the pack that opening a hotel pays is granted on the way to the map, so a kill or a lost write before loses it.
+/// Known: the pack that opening a hotel pays is granted on the way to the map, so a kill or a lost write before loses
+/// it.
 constexpr const char* kHotelPack = "known: the pack of a new hotel is lost when the game dies before the map";
 
 }  // namespace
