@@ -10,6 +10,11 @@ std::string TakeReward(const std::string& tap) {
     return tap + "\nuntil DisplayItemWin\ntap DisplayItemWin/btnClose\ngone DisplayItemWin\nwait 1";
 }
 
+/// Writes a field of the back office.
+std::string OfficeField(const std::string& field, const std::string& text) {
+    return "tap " + field + "/field\nkey erase 30\ntype " + text + "\n";
+}
+
 /// The inn's first room at level 2, its upgrade under way until 13:40 unless `delivery` says otherwise.
 std::string RoomUpgrade(const std::string& delivery = "20260305134000") {
     return "include saves/early\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 " + delivery;
@@ -204,6 +209,20 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "until ComeBackRewardWin\n" + TakeReward("tap ComeBackRewardWin/btnGet") + "\nhub",
          .doneKey = "comebackrecievdstatus_2",
          .atLogin = true},
+        {.name = "LeagueTicket",
+         .save = "include saves/league\nset leaguescorerank 晚风掌柜+112+1-MyName+40+2",
+         .screen = "hub\ntap MainWin/btnLeague\nuntil GatherWin\ntext GatherWin/txtBtnDes 领取",
+         .act = TakeReward("tap GatherWin/btnPlay") + "\nhub",
+         .doneKey = "leagueticketsreceved"},
+        {.name = "Mail",
+         .save = "include saves/early\ninclude saves/quiet\nhub\nback-office MailBackStage\n" +
+                 OfficeField("mailname", "70032") + OfficeField("des", "70033") + OfficeField("item", "1002,5") +
+                 "tap btnSend\ntext AlertTip 发布成功\nkill",
+         .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
+         .act = "tap objGet\nsee objDel\nhub",
+         .doneKey = "diamonds",
+         .commitFault = "not yet mended: the backend marks the mail as received before its goods are on the disk, so a "
+                        "write that fails until a kill loses them"},
         {.name = "GiftCode",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnSet\ntap SetWin/btnShowExchange\ntap SetWin/objInputField\nkey erase 20\n"
