@@ -11,7 +11,7 @@ std::filesystem::path Engine::DefaultContent() {
 Engine::Engine(const Options& options)
     : time_(options.unixTime),
       random_(options.seed),
-      preferences_(options.profile),
+      preferences_(options.profile, options.disk),
       audio_(options.audio),
       sprites_(options.content / "baked") {
     AddEngineComponents(componentTypes_);

@@ -33,6 +33,8 @@ public:
         /// The device's clock at launch, in seconds since 1970.
         double unixTime = 0;
         Audio::Output audio = Audio::Output::None;
+        /// Stands between the save and the disk; see Preferences.
+        Preferences::DiskGate disk;
     };
 
     /// The content folder that belongs to the running program.

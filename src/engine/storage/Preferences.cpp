@@ -4,14 +4,15 @@
 
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace bellhop {
 
-Preferences::Preferences(const std::filesystem::path& profile)
-    : lock_(profile), database_(profile.empty() ? profile : profile / "preferences.db") {
+Preferences::Preferences(const std::filesystem::path& profile, DiskGate gate)
+    : lock_(profile), database_(profile.empty() ? profile : profile / "preferences.db"), gate_(std::move(gate)) {
     // The value column has no type, so that a text of digits stays a text.
     database_.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     database_.Run("CREATE TABLE IF NOT EXISTS device (id TEXT)");
@@ -106,6 +107,9 @@ bool Preferences::Flush(bool durable) {
         return true;
     }
     try {
+        if (gate_ && !gate_(durable)) {
+            throw StorageError("the disk refused the write");
+        }
         database_.Transaction([this] { WriteChanges(); }, durable);
     } catch (const StorageError& error) {
         // Every frame tries again, so only the first failure of a run of them is logged.

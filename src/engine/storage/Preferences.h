@@ -17,9 +17,13 @@ namespace bellhop {
 /// last one on disk together, so a crash leaves all of a frame or none of it.
 class Preferences : public Service<Preferences> {
 public:
+    /// Asked before each commit that has something to write, with whether it waits for the disk; a commit fails when
+    /// it answers false, as on a full or failing disk. Tests use it to fail the commit of their choice.
+    using DiskGate = std::function<bool(bool durable)>;
+
     /// With an empty path nothing outlives the object. Throws StorageError when the profile cannot be opened or
     /// another game has it.
-    explicit Preferences(const std::filesystem::path& profile = {});
+    explicit Preferences(const std::filesystem::path& profile = {}, DiskGate gate = {});
     ~Preferences();
 
     /// "bellhop" in the user's data folder.
@@ -55,6 +59,7 @@ private:
 
     ProfileLock lock_;
     Database database_;
+    DiskGate gate_;
     std::map<std::string, Database::Value, std::less<>> values_;
     std::set<std::string> changed_;
     std::string deviceId_;

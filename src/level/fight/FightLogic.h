@@ -115,6 +115,8 @@ private:
 
     void PlayVictoryAni();
     void ChangeOutDataOnVictory();
+    /// The result window's bonuses, paid with the victory so that they are saved with it.
+    void PayVictoryBonuses();
     void PlayFailAni();
     void ShowDefeat();
     void ChangeOutDataOnFail();

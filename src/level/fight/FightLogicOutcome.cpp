@@ -3,6 +3,7 @@
 #include "framework/audio/SoundIds.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "level/config/HotelConfigHepler.h"
 #include "level/entity/AniName.h"
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
@@ -10,6 +11,7 @@
 #include "level/inventory/ItemId.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
+#include "level/windows/LevelConditions.h"
 #include "liveops/dressed/DressedCompontents.h"
 #include "liveops/task/TaskComponent.h"
 #include "liveops/winstreak/WinStreakComponent.h"
@@ -74,6 +76,7 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int earned = LevelCompontents::Instance().ResultGolds();
     const int gold = earned + DressedCompontents::Instance().ResultGoldBonus(earned);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, gold);
+    PayVictoryBonuses();
     if (LevelCompontents::Instance().IsSpurLevel()) {
         return;
     }
@@ -84,6 +87,17 @@ void FightLogic::ChangeOutDataOnVictory() {
     tasks.UpdateMainTask();
     SavingPotComponent::Instance().StartSavingPot();
     SavingPotComponent::Instance().AddDiamon();
+}
+
+void FightLogic::PayVictoryBonuses() {
+    const LevelCompontents& level = LevelCompontents::Instance();
+    const int bonus = VictoryBonusGold(HotelConfigHepler::Instance().GetLevelConf(level.CurLevel() - 1));
+    if (bonus > 0) {
+        ItemComponent::Instance().AddItemNum(ItemId::Gold, bonus);
+        TaskComponent::Instance().OnLevelGold(bonus);
+    }
+    DataCollectMgr::Instance().CollectResourceGet(ItemComponent::Instance().ChapterGoldId(), bonus, "战斗结算",
+                                                  "战斗结算金币奖励");
 }
 
 void FightLogic::OnAttachFail(FailCondition condition) {

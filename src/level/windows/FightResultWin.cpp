@@ -75,9 +75,8 @@ void FightResultWin::OnShow() {
         WinStreakTips::Show(*streakTip);
     }
 
+    // The victory has paid the bonuses already, so that a game that dies before this window keeps them.
     ShowBonuses();
-    AddGold(BonusGold());
-    ReportGold(BonusGold(), "战斗结算金币奖励");
     ChangeGoldNumber(0, levelGold_);
     After(jumpingNumberText_->Duration(), {this, &FightResultWin::OnGoldChanged});
 }
@@ -94,17 +93,8 @@ void FightResultWin::ShowGoldIcons() {
 }
 
 void FightResultWin::ShowBonuses() {
-    const LevelCompontents& level = LevelCompontents::Instance();
-    const std::vector<int>& rates = level.GetLevelVictoryRewards();
-    const auto showCounted = [&](HotelsConf::Reward bonus, int count) {
-        bonuses_[bonus].Show(count * rates[bonus], count);
-    };
-    showCounted(HotelsConf::PerLike, level.LikeCount());
-    showCounted(HotelsConf::PerSmile, level.SmileCount());
-    showCounted(HotelsConf::PerMatchKey, level.MatchkeyCount());
-    for (const LevelCondition& rule : kLevelConditions) {
-        const bool applied = curLevelConf_ && RunningLevel::HasSomeCondition(rule.condition, curLevelConf_->conditions);
-        bonuses_[rule.bonus].Show(applied ? rates[rule.bonus] : 0);
+    for (const VictoryBonus& bonus : VictoryBonuses(curLevelConf_)) {
+        bonuses_[bonus.reward].Show(bonus.gold, bonus.count);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "level/config/FailCondition.h"
 #include "level/config/HotelsConf.h"
@@ -29,6 +30,19 @@ inline constexpr std::array kLevelConditions{
 };
 
 class Node;
+struct LevelConf;
+
+/// A bonus that a won level pays on top of its own gold.
+struct VictoryBonus {
+    HotelsConf::Reward reward;
+    int gold;
+    /// How often it was earned; 0 for a kept rule, which is not counted.
+    int count;
+};
+
+/// The bonuses of the level just won, from the counts that the level model holds until the next level starts.
+std::vector<VictoryBonus> VictoryBonuses(const LevelConf* won);
+int VictoryBonusGold(const LevelConf* won);
 
 /// Shows the node `prefix` + name of each rule that the current level has and hides the others. False when it has none.
 bool ShowLevelConditions(Node& root, std::string_view prefix);

@@ -93,7 +93,8 @@ TEST_F(FightLogicTest, TheClockWinsALevelWhoseTargetIsMetAndPaysItsGold) {
 
     Play(0.25);
     EXPECT_EQ(Level().CurLevel(), 11102);
-    EXPECT_EQ(Items().Gold(), 12);
+    // The level's gold, and the 2 of the result window's bonuses, which are paid with the victory.
+    EXPECT_EQ(Items().Gold(), 12 + 2);
     EXPECT_EQ(Items().Energy(), 5);
     EXPECT_FALSE(WindowMgr::Instance().CanClick());
     EXPECT_THAT(TakeWindows(), IsEmpty());
@@ -116,7 +117,7 @@ TEST_F(FightLogicTest, OnlyTheVeryLastGuestEndsTheLevelAndItEndsOnce) {
     Fight().OnExit();
     Play(30);
     EXPECT_EQ(Level().CurLevel(), 11102);
-    EXPECT_EQ(Items().Gold(), 10);
+    EXPECT_EQ(Items().Gold(), 10 + 2);
     EXPECT_EQ(Items().Energy(), 5);
     EXPECT_THAT(TakeWindows(), ElementsAre("FightResultWin"));
 }

@@ -87,15 +87,16 @@ TEST_F(FightResultWinTest, TheLessonsFreeDoubleIsNotCarriedIntoTheNextLevel) {
     Play("see btnDouble/objVideo 0");
 }
 
-TEST_F(FightResultWinTest, ReadsTheRatesOfTheHotelAtEachShow) {
+TEST_F(FightResultWinTest, ShowsTheRatesOfTheHotelAtEachShowAndPaysOnlyWithTheVictory) {
     Begin(11104);
     Win();
     const int before = Items().Gold();
     WindowMgr::Instance().CloseWin(WinName::FightResult);
     Level().ChangeCurChapterId(12);
     WindowMgr::Instance().OpenWin(WinName::FightResult);
-    ASSERT_NE(Bonus(12), Bonus(11));
-    EXPECT_EQ(Items().Gold() - before, Bonus(12));
+    ASSERT_NE(Rate(12, HotelsConf::PerLike), Rate(11, HotelsConf::PerLike));
+    Play(fmt::format("text FightResultWin/txtLikeGold {}", 3 * Rate(12, HotelsConf::PerLike)));
+    EXPECT_EQ(Items().Gold(), before);
 }
 
 }  // namespace

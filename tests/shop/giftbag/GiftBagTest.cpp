@@ -125,32 +125,6 @@ TEST_F(GiftBagTest, TheDoubleOfferLooksAtItsPurchasesAgainWhenItsTimeIsUp) {
     Play("see DoubleGiftWin/objBuyStatus1 1");
 }
 
-TEST_F(GiftBagTest, KilledInAnyFrameOfPayingTheSecondTwinAndItsBonusArriveOnce) {
-    constexpr int kRuns = 9;
-    int reissues = 0;
-    for (int frames = 0; frames < kRuns; ++frames) {
-        SCOPED_TRACE(frames);
-        const ScratchFolder profile;
-        driver.Options().engine.profile = profile.Path();
-        StartAt(11115, "set GiftBagBuyStatus_twin_small 1\nhost pay ok 0.1");
-        Play("tap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\ntap DoubleGiftWin/btnGift2");
-        driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
-        for (int i = 0; i < frames; ++i) {
-            driver.Frame();
-        }
-        for (int restarts = 0; restarts < 2; ++restarts) {
-            Play("restart\nwait 3");
-            reissues += driver.TryTap("SurePopWin/btnSure") ? 1 : 0;
-            driver.Wait(1);
-            EXPECT_EQ(Diamonds(), 150 + 100);
-        }
-        driver.Kill();
-    }
-    // The kills must have fallen on both sides of the delivery.
-    EXPECT_GT(reissues, 0);
-    EXPECT_LT(reissues, kRuns);
-}
-
 TEST_F(GiftBagTest, AnotherProductsLateAnswerLeavesTheDoubleOfferAsItIs) {
     StartAt(11115);
     Play("tap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2");

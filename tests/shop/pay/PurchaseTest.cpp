@@ -158,22 +158,6 @@ TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
     EXPECT_EQ(Diamonds(), 0);
 }
 
-TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
-    Play("host pay ok");
-    int expected = 0;
-    for (int frames = 0; frames < 5; ++frames) {
-        LogIn();
-        Buy(kPlainProduct);
-        driver.Wait(frames * GameDriver::kFrameSeconds);
-        expected += HostCalls("pay").empty() ? 0 : 10;
-        RestartAndReissue();
-        EXPECT_EQ(Diamonds(), expected) << "killed after " << frames << " frames";
-        EXPECT_EQ(OrdersOwed(), 0U);
-        driver.Kill();
-    }
-    EXPECT_GE(expected, 30);
-}
-
 TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre) {
     // The game is killed while the save fails, or the save works again, or the game is closed as soon as it does.
     for (const std::string_view end : {"kill", "recover", "close"}) {

@@ -100,37 +100,6 @@ TEST_F(StoreTest, AnAnswerThatComesAfterTheStoreHasClosedGrantsOnceAndUsesUpTheD
     EXPECT_EQ(Diamonds(), 120);
 }
 
-TEST_F(StoreTest, KilledInAnyFrameFromTheTapOnAPaidPackArrivesOnceAfterTheReissue) {
-    constexpr int kRuns = 8;
-    int paidRuns = 0;
-    int reissues = 0;
-    for (int frames = 0; frames < kRuns; ++frames) {
-        SCOPED_TRACE(frames);
-        const ScratchFolder profile;
-        driver.Options().engine.profile = profile.Path();
-        StartAt(11104);
-        Play("tap MainWin/btnAdd\nwait 1");
-        driver.Tap(kBuySixty);
-        for (int i = 0; i < frames; ++i) {
-            driver.Frame();
-        }
-        const bool paid = !HostCalls("pay").empty();
-        paidRuns += paid ? 1 : 0;
-        for (int restarts = 0; restarts < 2; ++restarts) {
-            Play("restart\nwait 3");
-            reissues += driver.TryTap("SurePopWin/btnSure") ? 1 : 0;
-            driver.Wait(1);
-            EXPECT_EQ(Diamonds(), paid ? 120 : 0);
-        }
-        EXPECT_TRUE(Host().Store().UnfinishedOrders().empty());
-        driver.Kill();
-    }
-    // The kills must have fallen before the payment, between it and the delivery, and after the delivery.
-    EXPECT_LT(paidRuns, kRuns);
-    EXPECT_GT(reissues, 0);
-    EXPECT_LT(reissues, paidRuns);
-}
-
 TEST_F(StoreTest, ADeliveryThatTheHostNeverHearsOfIsReissuedAndGrantedAgain) {
     // A kill after the goods are saved and before the host has recorded the report leaves the same state.
     StartAt(11104, "allow-error reportOrderComplete\nhost reportOrderComplete error");

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace bellhop {
+
+/// Something that a player does which grants or spends, from the first touch until the game is at rest again.
+struct SweptFlow {
+    std::string name;
+    /// Steps that write the starting save and set up the host, before the first launch.
+    std::string save;
+    /// Steps from the launch to the screen on which the flow begins.
+    std::string screen;
+    /// The touches from the first one to rest. What the flow grants and spends is on the disk when the last step ends.
+    std::string act;
+    /// The saved key that the flow changes once it has gone through: a player who sees it unchanged after a restart
+    /// goes through the flow again.
+    std::string doneKey;
+    /// The act plays a level, and the kills begin in the frame that decides it: won, lost or offering a revive. A kill
+    /// during play loses the level, as it must.
+    bool fromLevelEnd = false;
+    /// The flow's screen opens by itself at a login, so a restart leads straight to it rather than to the hub.
+    bool atLogin = false;
+    /// Why a kill, or a failed commit, still loses or doubles something in this flow; empty where it must not.
+    std::string killFault;
+    std::string commitFault;
+    /// Saved keys that may differ after a kill or a failed commit in this flow, each with its reason: a fault that
+    /// is known and being mended, or a state that is rightly made again.
+    std::vector<std::pair<std::string, std::string>> mayDiffer = {};
+};
+
+inline void PrintTo(const SweptFlow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+/// The flows that the sweeps go through; defined with their scripts.
+const std::vector<SweptFlow>& SweptFlows();
+
+/// Every saved value, by key, and what the host still owes.
+using SaveState = std::map<std::string, std::string>;
+
+}  // namespace bellhop

@@ -1,0 +1,236 @@
+#include <string>
+
+#include "tests/app/Sweep.h"
+
+namespace bellhop {
+namespace {
+
+/// Waits for the reward window and closes it.
+std::string TakeReward(const std::string& tap) {
+    return tap + "\nuntil DisplayItemWin\ntap DisplayItemWin/btnClose\ngone DisplayItemWin\nwait 1";
+}
+
+/// Writes a field of the back office.
+std::string OfficeField(const std::string& field, const std::string& text) {
+    return "tap " + field + "/field\nkey erase 30\ntype " + text + "\n";
+}
+
+/// The inn's first room at level 2, its upgrade under way until 13:40 unless `delivery` says otherwise.
+std::string RoomUpgrade(const std::string& delivery = "20260305134000") {
+    return "include saves/early\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 " + delivery;
+}
+
+/// The inn's fifth level, with the upgrades that 5000 gold buys and 100 diamonds.
+constexpr const char* kFifthLevel = "start-level 11105 5000\nkill\nset diamonds 100";
+
+/// The first hotel's spur road at that level, with the upgrades that plenty of gold buys.
+std::string SpurLevel(int level) {
+    return "include saves/spur\nstart-level " + std::to_string(level) + " 90000\nkill";
+}
+
+/// Starts the spur level by the button of its start pop-up, which names its difficulty.
+std::string StartSpurLevel(const std::string& button) {
+    return "hub\ntap MainWin/btnSpurLevel\nuntil SpurLevelWin\ntap SpurLevelWin/btnLevelInfo\ntap SpurLevelStartWin/" +
+           button + "\nuntil FightWin";
+}
+
+constexpr const char* kOpenRoom =
+    "hub\ntap MainWin/btnUpgrade\nuntil UpgradeWin\nwait 1\ndrag 450 800 450 100\nwait 1\n"
+    "tap UpgradeWin/Cell#1\nwait 1";
+
+/// A payment whose commits fail is not reported to the host, and so is delivered again when the host offers it anew.
+constexpr const char* kUnreportedDelivery =
+    "a delivery whose commit fails is never reported to the host, which then offers it again";
+
+/// The gold exchange takes the price in one commit and starts the delivery in a later one.
+constexpr const char* kExchangeBeforeDelivery = "the exchange takes the price before the delivery starts";
+
+/// Known: the day of the count of double-gold offers is kept only with a watched video, so a login without one resets
+/// the count.
+constexpr const char* kDoubleGoldCount = "known: a login resets the day's count of double-gold offers";
+
+/// The offer that a level unlocks opens when the level is left through its windows; after a kill in between it opens
+/// when the level is next left.
+const std::pair<std::string, std::string> kOfferOfTheLevel = {
+    "giftbagunlockstatus", "the level's offer opens when the level is next left, after a kill in between"};
+
+/// The level's result as the come-back offers count it is kept only on the device. When the disk fails until a kill,
+/// the cloud record brings the level's progress back, but not this.
+const std::pair<std::string, std::string> kResultOnTheDevice = {
+    "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
+
+/// Known: the pack that opening a hotel pays is granted on the way to the map, so a kill or a lost write before loses
+/// it.
+constexpr const char* kHotelPack = "known: the pack of a new hotel is lost when the game dies before the map";
+
+}  // namespace
+
+const std::vector<SweptFlow>& SweptFlows() {
+    // Each act ends once the game is at rest: the reward shown and closed, the window or the hub still.
+    static const std::vector<SweptFlow> flows = {
+        {.name = "MainLevelVictory",
+         .save = kFifthLevel,
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+        {.name = "MainLevelLoss",
+         .save = kFifthLevel,
+         .screen = "hub\nstart-level",
+         .act = "until ReLiveWin 300\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\nhub",
+         .doneKey = "levelfailnum_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+        {.name = "MainLevelRevive",
+         .save = std::string(kFifthLevel) + "\nset zuanshirelive 1",
+         .screen = "hub\nstart-level\nuntil ReLiveWin 300",
+         .act = "tap ReLiveWin/btnDiamondRelive\nwait 2",
+         .doneKey = "diamonds"},
+        {.name = "ProgressGift",
+         .save = "start-level 11110 5000\nkill",
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nuntil PassLevelRewardWin\ntap PassLevelRewardWin/btnOk\n"
+                "tap PassLevelRewardWin/btnClose\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+        {.name = "HotelUnlock",
+         .save = "start-level 11120 90000\nkill",
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\ntap HotelUnlockWin/btnGo\ntap DisplayItemWin/btnClose\n"
+                "until ChapterWin\ntap ChapterWin/btnExit\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .killFault = kHotelPack,
+         .commitFault = kHotelPack,
+         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+        {.name = "SpurLevelVictory",
+         .save = SpurLevel(11505),
+         .screen = StartSpurLevel("btnDifficulty"),
+         .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .doneKey = "spurlevel",
+         .fromLevelEnd = true,
+         .killFault = "known: the reward of a won spur level waits in memory for the return to the spur road"},
+        {.name = "SpurLevelLoss",
+         .save = SpurLevel(11508),
+         .screen = StartSpurLevel("btnEasy"),
+         .act = "tap SpurLevelFailWin/btnCloseRePlay 200\nhub",
+         .doneKey = "spurlevel",
+         .fromLevelEnd = true},
+        {.name = "StorePaidPack",
+         .save = "set chapterprogress_11 11104\nset diamonds 0",
+         .screen = "hub\ntap MainWin/btnAdd\nwait 1",
+         .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy"),
+         .doneKey = "TotalConsumRMB",
+         .commitFault = kUnreportedDelivery},
+        {.name = "StoreDailyDiamonds",
+         .save = "set chapterprogress_11 11104\nset diamonds 0",
+         .screen = "hub\ntap MainWin/btnAdd\nwait 1",
+         .act = TakeReward("tap StoreWin/btnClaim"),
+         .doneKey = "diamonds"},
+        {.name = "GiftBagSecondTwin",
+         .save = "set chapterprogress_11 11115\nset diamonds 0\nset GiftBagBuyStatus_twin_small 1\nhost pay ok 0.1",
+         .screen = "hub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\nuntil DoubleGiftWin",
+         .act = TakeReward("tap DoubleGiftWin/btnGift2"),
+         .doneKey = "TotalConsumRMB",
+         .commitFault = kUnreportedDelivery},
+        {.name = "SavingPot",
+         .save = "set chapterprogress_11 11110\nset diamonds 0\nhub\nset savingpotnum 250",
+         .screen = "hub\ntap MainWin/btnSavingPot\nuntil SavingPotWin",
+         .act = TakeReward("tap SavingPotWin/btnAction") + "\ngone SavingPotWin",
+         .doneKey = "TotalConsumRMB",
+         .commitFault = kUnreportedDelivery},
+        {.name = "VideoLadder",
+         .save = "set chapterprogress_11 11107\nset diamonds 0",
+         .screen = "hub\ntap MainWin/btnFreeAd\nuntil AdWin",
+         .act = TakeReward("tap AdWin/btnWatch"),
+         .doneKey = "watchadprogress"},
+        {.name = "UpgradeByGold",
+         .save = RoomUpgrade("") + "\nset gold 450",
+         .screen = kOpenRoom,
+         .act = "tap UpgradeWin/btnUpgrade\nsee MainWin/objUpgrade\nhub",
+         .doneKey = "gold"},
+        {.name = "UpgradeByExchange",
+         .save = RoomUpgrade("") + "\nset gold 400",
+         .screen = kOpenRoom,
+         .act = "tap UpgradeWin/btnUpgrade\ntap NotEnoughWin/btnGo\nsee MainWin/objUpgrade\nhub",
+         .doneKey = "gold",
+         .killFault = kExchangeBeforeDelivery,
+         .commitFault = kExchangeBeforeDelivery},
+        {.name = "UpgradeFinishedByDiamonds",
+         .save = RoomUpgrade(),
+         .screen = kOpenRoom,
+         .act = "tap UpgradeWin/btnAccelerate\ntap ExpressWin/btnReceive\ngone ExpressWin\nhub",
+         .doneKey = "diamonds"},
+        {.name = "UpgradeHastenedByVideo",
+         .save = RoomUpgrade(),
+         .screen = kOpenRoom,
+         .act = "tap UpgradeWin/btnAdAccelerate\nwait 3\nhub",
+         .doneKey = "upgradeitemtime_11002"},
+        {.name = "UpgradeDelivery",
+         .save = RoomUpgrade("") + "\nhub\nset upgradeitemtime_11002 20260305110000\nset gold 0",
+         .screen = "",
+         .act = "until ExpressWin 40\ntap ExpressWin/btnReceive\ngone ExpressWin\nhub",
+         .doneKey = "upgradeitemlevel_11002",
+         .atLogin = true},
+        {.name = "DailyTask",
+         .save = "include saves/early\nset chapterprogress_11 11109\nset todaytasknexttime 20260306000000\n"
+                 "set todaytaskids 101-102-107\nset maintasknum_101 2",
+         .screen = "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
+         .act = "tap TodayTaskWin/task1/btnReceive\nwait 2",
+         .doneKey = "maintaskreceved_101"},
+        {.name = "Achievement",
+         .save = "include saves/early\nset chapterprogress_11 11109\nset maintasknum_1 80\nset maintaskreceved_1 11",
+         .screen = "hub\ntap MainWin/btnAchievement\nuntil AchievementWin",
+         .act = "tap AchievementWin/Cell#0/btnReceive\nwait 2",
+         .doneKey = "maintaskreceved_1"},
+        {.name = "SignIn",
+         .save = "include saves/early\nset chapterprogress_11 11105\nset signtime none",
+         .screen = "until SignWin",
+         .act = TakeReward("tap SignWin/btnSign") + "\nhub",
+         .doneKey = "signtime",
+         .atLogin = true},
+        {.name = "BattlePassFreeReward",
+         .save = "include saves/season",
+         .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1",
+         .act = TakeReward("tap Cell#7/free/btnGet"),
+         .doneKey = "battlepassfreegetlv"},
+        {.name = "WinStreakGift",
+         .save = "set chapterprogress_11 11115\nset diamonds 0\nset winstreakendtime 20260306000000\n"
+                 "set winstreakendconfid 2\nset winstreakcount 3\nset maxwinstreakcount 3",
+         .screen = "hub\ntap MainWin/btnWinStreak\nuntil WinStreakWin",
+         .act = TakeReward("tap WinStreakWin/gift1/btnGift"),
+         .doneKey = "winstreakreceivegift"},
+        {.name = "ComeBackGift",
+         .save = "include saves/early\nset chapterprogress_11 11111\nhub\nclose\nclock +86760\nset lastfightresult 2\n"
+                 "set comebackstatus 0\nset todaytasknexttime 20260310000000\nset todaytaskids 101-102-107",
+         .screen = "",
+         .act = "until ComeBackRewardWin\n" + TakeReward("tap ComeBackRewardWin/btnGet") + "\nhub",
+         .doneKey = "comebackrecievdstatus_2",
+         .atLogin = true},
+        {.name = "LeagueTicket",
+         .save = "include saves/league\nset leaguescorerank 晚风掌柜+112+1-MyName+40+2",
+         .screen = "hub\ntap MainWin/btnLeague\nuntil GatherWin\ntext GatherWin/txtBtnDes 领取",
+         .act = TakeReward("tap GatherWin/btnPlay") + "\nhub",
+         .doneKey = "leagueticketsreceved"},
+        {.name = "Mail",
+         .save = "include saves/early\ninclude saves/quiet\nhub\nback-office MailBackStage\n" +
+                 OfficeField("mailname", "70032") + OfficeField("des", "70033") + OfficeField("item", "1002,5") +
+                 "tap btnSend\ntext AlertTip 发布成功\nkill",
+         .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
+         .act = "tap objGet\nsee objDel\nhub",
+         .doneKey = "diamonds",
+         .commitFault = "not yet mended: the backend marks the mail as received before its goods are on the disk, so a "
+                        "write that fails until a kill loses them"},
+        {.name = "GiftCode",
+         .save = "set chapterprogress_11 11104\nset diamonds 0",
+         .screen = "hub\ntap MainWin/btnSet\ntap SetWin/btnShowExchange\ntap SetWin/objInputField\nkey erase 20\n"
+                   "type Bellhop888",
+         .act = TakeReward("tap SetWin/btnExchange"),
+         .doneKey = "diamonds"},
+    };
+    return flows;
+}
+
+}  // namespace bellhop
