@@ -160,7 +160,8 @@ int LeagueCompontent::GetMyRankChangeCount() const {
         const bool canRise = curRank_ < LeagueRankConfMgr::Instance().TopTier();
         return -sinceendDays_ + (demoted ? -1 : promoted && canRise ? 1 : 0);
     }
-    if (sinceendDays_ == 0 && !ticketsReceved_) {
+    // A contest whose ticket was never taken costs a tier, whether the game was running at its end or started after it.
+    if (!ticketsReceved_) {
         return -1;
     }
     return promoted ? 1 : demoted ? -1 : 0;

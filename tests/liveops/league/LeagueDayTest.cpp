@@ -128,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EndWay{"InTheBackground", "hub\nfocus off\nclock +43200\nfocus on\nuntil LeagueRankWin"}),
     [](const testing::TestParamInfo<EndWay>& info) { return info.param.name; });
 
-TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
+TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndCostsATierEvenInThePromotionZone) {
     FreezeRivals();
     StartWith("set leaguescorerank A+9+1-MyName+0+2");
     Play("hub\ntap MainWin/btnSet\nuntil SetWin");
     driver.SkipClock(kUntilMidnight);
-    Play("wait 3\nexpect leaguecfgid 1\ntap SetWin/btnClose\ntext LeagueEndWin/txtTitle 晋级成功");
+    Play("wait 3\nexpect leaguecfgid 1\ntap SetWin/btnClose\ntext LeagueEndWin/txtTitle 段位下降\nexpect leaguerank 2");
 
     // The next day runs out under the open contest window.
     Play("tap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin");
@@ -149,7 +149,7 @@ TEST_F(LeagueTest, TheOpenRankingShowsTheFinalScoresWhenItTurnsToTheClaim) {
     EXPECT_EQ(TextAt("LeagueRankWin/Cell#0/txtScore"), "148") << "the leader's 112 and twelve hours' steps";
 }
 
-TEST_F(LeagueTest, WithoutATicketTheTierGoesByWhereTheRivalsStandAtMidnight) {
+TEST_F(LeagueTest, WithoutATicketTheEndOpensByItselfWithTheLowerTier) {
     SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
     StartWith("hub");
     driver.SkipClock(kUntilMidnight);
