@@ -126,6 +126,7 @@ bool LeagueCompontent::PickNextContest() {
 }
 
 void LeagueCompontent::Start() {
+    endUnseen_ = MyRank() != nullptr;
     curRank_ = std::clamp(curRank_ + GetMyRankChangeCount(), 1, LeagueRankConfMgr::Instance().TopTier());
     DataUtils::SaveData(PlayerPrefsKey::LeagueRank, curRank_);
     firstOpen_ = true;
@@ -226,6 +227,8 @@ void LeagueCompontent::ResetStatus() {
     openStatus_ = false;
     lastRank_ = curRank_;
     UpdateData();
+    // Every caller goes on to show how the contest ended.
+    endUnseen_ = false;
     if (!openStatus_) {
         EvtManager::Instance().DispatchEvent(EvtName::ActivityClose, {FunctionOpenType::League});
     }
@@ -247,6 +250,10 @@ void LeagueCompontent::OnEndWinHide() {
 }
 
 std::string_view LeagueCompontent::WindowDue() const {
+    // Its closing announces the new contest.
+    if (endUnseen_) {
+        return WinName::LeagueEnd;
+    }
     if (firstOpen_ && TimeRemains()) {
         return WinName::GatherBegin;
     }
@@ -270,7 +277,9 @@ bool LeagueCompontent::AutoOpenWin() {
     if (window.empty()) {
         return false;
     }
-    if (window == WinName::GatherBegin) {
+    if (window == WinName::LeagueEnd) {
+        endUnseen_ = false;
+    } else if (window == WinName::GatherBegin) {
         firstOpen_ = false;
     } else if (window == WinName::Gather) {
         GlobCompontents::Instance().SaveTodayComplateTime(WinName::Gather);

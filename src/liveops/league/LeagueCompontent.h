@@ -112,6 +112,9 @@ private:
     bool openStatus_ = false;
     /// A contest has started in this run and has not been announced yet.
     bool firstOpen_ = false;
+    /// The contest before the one now open ended out of sight, before the start of play or with nothing to show it, so
+    /// its tier change has yet to be shown.
+    bool endUnseen_ = false;
     int curCfgId_ = 0;
     const GatherConf* curConf_ = nullptr;
     DateTime endTime_;

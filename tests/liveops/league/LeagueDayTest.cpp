@@ -141,6 +141,14 @@ TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndCostsATierEvenInThePromo
     Play("until LeagueEndWin\ngone GatherWin\nexpect leaguecfgid 3\nhub\nexpect leaguecfgid 3");
 }
 
+TEST_F(LeagueTest, AStartAfterAnEndWithoutATicketShowsTheLowerTierBeforeTheNextContest) {
+    FreezeRivals();
+    StartWith("set leaguescorerank A+9+1-MyName+0+2\nclose\nclock +43200\nlaunch\nlogin");
+    Play("reach LeagueEndWin\ntext LeagueEndWin/txtTitle 段位下降\nexpect leaguerank 2\nexpect leaguecfgid 2");
+    Play("tap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin\ngone GatherBeginWin");
+    EXPECT_EQ(League().LastRank(), 2);
+}
+
 TEST_F(LeagueTest, TheOpenRankingShowsTheFinalScoresWhenItTurnsToTheClaim) {
     SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
     StartWith("set leagueticketsreceved 1\nset leaguepaidscore 4800");
