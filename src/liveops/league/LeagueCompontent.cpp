@@ -38,8 +38,7 @@ void LeagueCompontent::InitData() {
     if (!ranking_.Climbed()) {
         UpdateRanks(/*self=*/true, /*online=*/false, /*first=*/false);
     }
-    sinceendDays_ = TimeUtils::GetDay(0).DaysSince(endTime_.Date());
-    sincelastendDays_ = sinceendDays_;
+    CountDaysSinceEnd();
     if (TimeRemains()) {
         AddRobotTimer();
         AddStatusTimer();
@@ -65,6 +64,11 @@ void LeagueCompontent::LoadContest() {
         endTime_ = readTime(PlayerPrefsKey::LeagueEndTime);
         openStatus_ = TimeRemains() || HasRankReward();
     }
+}
+
+void LeagueCompontent::CountDaysSinceEnd() {
+    sinceendDays_ = TimeUtils::GetDay(0).DaysSince(endTime_.Date());
+    sincelastendDays_ = sinceendDays_;
 }
 
 float LeagueCompontent::GetOverTime() const {
@@ -155,15 +159,16 @@ int LeagueCompontent::GetMyRankChangeCount() const {
     if (!MyRank()) {
         return 0;
     }
+    // A contest whose ticket was never taken costs one tier, whatever its rank and however long ago it ended: a start
+    // of play after it can tell neither, and a game that ran across its end or woke days later goes by the same rule.
+    if (!ticketsReceved_) {
+        return -1;
+    }
     const bool promoted = MyRank()->currank <= CurRankConf()->uplv;
     const bool demoted = MyRank()->currank >= CurRankConf()->downlv;
     if (sinceendDays_ > 0) {
         const bool canRise = curRank_ < LeagueRankConfMgr::Instance().TopTier();
         return -sinceendDays_ + (demoted ? -1 : promoted && canRise ? 1 : 0);
-    }
-    // A contest whose ticket was never taken costs a tier, whether the game was running at its end or started after it.
-    if (!ticketsReceved_) {
-        return -1;
     }
     return promoted ? 1 : demoted ? -1 : 0;
 }
