@@ -42,6 +42,13 @@ set upgradeitemlevel_11003 3
 set upgradeitemlevel_11004 3
 )";
 
+/// The day's contest, its rivals still from a minute before the end, and the player third, in the promotion zone.
+constexpr std::string_view kLeagueThirdAtTheEnd =
+    "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900\n"
+    "set leaguescorerank 晚风掌柜+112+1-橘子船长+96+2-MyName+80+3-海盐汽水+70+4-云朵喵喵+46+5-薄荷团子+43+6-"
+    "星星旅人+40+7-晚风邮差+36+8-橘子小筑+36+8-海盐旅人+33+9-云朵掌柜+31+10-薄荷船长+30+11-星星小筑+27+12-"
+    "晚风团子+25+13-橘子汽水+22+14-海盐邮差+20+15-云朵团子+17+16-薄荷喵喵+15+17-星星船长+11+18-晚风旅人+8+19";
+
 enum class Leave { Win, Quit };
 
 /// The road whose hub screen the player waits on and whose next level is played.
@@ -149,7 +156,23 @@ const std::vector<TimedEnd>& Table() {
             .save = "include saves/league\ninclude saves/quiet",
             .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leaguetotalscore", "leaguerankgiftreceved",
                      "leagueticketsreceved"},
-            .windows = {"GatherBeginWin", "GatherWin"},
+            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
+            .leave = Leave::Quit,
+        },
+        // Without a ticket, in the promotion zone.
+        {
+            .name = "LeagueNoTicketPromoted",
+            .save = std::string(kLeagueThirdAtTheEnd),
+            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leagueticketsreceved"},
+            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
+            .leave = Leave::Quit,
+        },
+        // The same, the player seventh, between the zones.
+        {
+            .name = "LeagueNoTicketBetween",
+            .save = "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900",
+            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leagueticketsreceved"},
+            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
             .leave = Leave::Quit,
         },
         // The day's contest with its ticket taken, so that its end owes a rank reward.
@@ -158,7 +181,16 @@ const std::vector<TimedEnd>& Table() {
             .save = "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1",
             .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leaguetotalscore", "leaguerankgiftreceved",
                      "leagueticketsreceved", "diamonds", "gold"},
-            .windows = {"LeagueRankWin"},
+            .windows = {"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"},
+            .leave = Leave::Quit,
+        },
+        // The same, third, so that the claim pays the podium's reward and the next contest is a tier higher.
+        {
+            .name = "LeagueRankRewardPromoted",
+            .save = std::string(kLeagueThirdAtTheEnd) + "\nset leagueticketsreceved 1",
+            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leaguerankgiftreceved", "leagueticketsreceved",
+                     "diamonds", "gold"},
+            .windows = {"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"},
             .leave = Leave::Quit,
         },
         // A season that ends at midnight with rewards left to claim.

@@ -38,8 +38,7 @@ void LeagueCompontent::InitData() {
     if (!ranking_.Climbed()) {
         UpdateRanks(/*self=*/true, /*online=*/false, /*first=*/false);
     }
-    sinceendDays_ = TimeUtils::GetDay(0).DaysSince(endTime_.Date());
-    sincelastendDays_ = sinceendDays_;
+    CountDaysSinceEnd();
     if (TimeRemains()) {
         AddRobotTimer();
         AddStatusTimer();
@@ -65,6 +64,11 @@ void LeagueCompontent::LoadContest() {
         endTime_ = readTime(PlayerPrefsKey::LeagueEndTime);
         openStatus_ = TimeRemains() || HasRankReward();
     }
+}
+
+void LeagueCompontent::CountDaysSinceEnd() {
+    sinceendDays_ = TimeUtils::GetDay(0).DaysSince(endTime_.Date());
+    sincelastendDays_ = sinceendDays_;
 }
 
 float LeagueCompontent::GetOverTime() const {
@@ -126,6 +130,7 @@ bool LeagueCompontent::PickNextContest() {
 }
 
 void LeagueCompontent::Start() {
+    endUnseen_ = MyRank() != nullptr;
     curRank_ = std::clamp(curRank_ + GetMyRankChangeCount(), 1, LeagueRankConfMgr::Instance().TopTier());
     DataUtils::SaveData(PlayerPrefsKey::LeagueRank, curRank_);
     firstOpen_ = true;
@@ -154,14 +159,16 @@ int LeagueCompontent::GetMyRankChangeCount() const {
     if (!MyRank()) {
         return 0;
     }
+    // A contest whose ticket was never taken costs one tier, whatever its rank and however long ago it ended: a start
+    // of play after it can tell neither, and a game that ran across its end or woke days later goes by the same rule.
+    if (!ticketsReceved_) {
+        return -1;
+    }
     const bool promoted = MyRank()->currank <= CurRankConf()->uplv;
     const bool demoted = MyRank()->currank >= CurRankConf()->downlv;
     if (sinceendDays_ > 0) {
         const bool canRise = curRank_ < LeagueRankConfMgr::Instance().TopTier();
         return -sinceendDays_ + (demoted ? -1 : promoted && canRise ? 1 : 0);
-    }
-    if (sinceendDays_ == 0 && !ticketsReceved_) {
-        return -1;
     }
     return promoted ? 1 : demoted ? -1 : 0;
 }
@@ -225,6 +232,8 @@ void LeagueCompontent::ResetStatus() {
     openStatus_ = false;
     lastRank_ = curRank_;
     UpdateData();
+    // Every caller goes on to show how the contest ended.
+    endUnseen_ = false;
     if (!openStatus_) {
         EvtManager::Instance().DispatchEvent(EvtName::ActivityClose, {FunctionOpenType::League});
     }
@@ -246,6 +255,10 @@ void LeagueCompontent::OnEndWinHide() {
 }
 
 std::string_view LeagueCompontent::WindowDue() const {
+    // Its closing announces the new contest.
+    if (endUnseen_) {
+        return WinName::LeagueEnd;
+    }
     if (firstOpen_ && TimeRemains()) {
         return WinName::GatherBegin;
     }
@@ -269,7 +282,9 @@ bool LeagueCompontent::AutoOpenWin() {
     if (window.empty()) {
         return false;
     }
-    if (window == WinName::GatherBegin) {
+    if (window == WinName::LeagueEnd) {
+        endUnseen_ = false;
+    } else if (window == WinName::GatherBegin) {
         firstOpen_ = false;
     } else if (window == WinName::Gather) {
         GlobCompontents::Instance().SaveTodayComplateTime(WinName::Gather);

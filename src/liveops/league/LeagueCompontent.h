@@ -51,8 +51,8 @@ public:
     /// Lets the robots catch up with the clock, unless `self`, and ranks anew. `online`: the player has been playing
     /// meanwhile. `first`: nobody leads yet.
     void UpdateRanks(bool self, bool online, bool first);
-    /// Once the contest is over, runs both simulations up to its end, so that its final rank and total are the same
-    /// whenever and wherever they are read.
+    /// Once the contest is over, runs both simulations up to its end and counts the days since, so that its final rank,
+    /// total and tier change are the same whenever and wherever they are read.
     void CatchUpToEnd();
     /// The climb has been shown.
     void RemoveMyLastRank() { ranking_.RemoveMyLastRank(); }
@@ -85,6 +85,7 @@ public:
 
 private:
     void LoadContest();
+    void CountDaysSinceEnd();
     bool MayStart() const;
     bool PickNextContest();
     void Start();
@@ -112,6 +113,9 @@ private:
     bool openStatus_ = false;
     /// A contest has started in this run and has not been announced yet.
     bool firstOpen_ = false;
+    /// The contest before the one now open ended out of sight, before the start of play or with nothing to show it, so
+    /// its tier change has yet to be shown.
+    bool endUnseen_ = false;
     int curCfgId_ = 0;
     const GatherConf* curConf_ = nullptr;
     DateTime endTime_;
@@ -120,7 +124,7 @@ private:
 
     int curRank_ = 1;
     int lastRank_ = 1;
-    /// Whole days from the contest's end to the start of play; -1 when the player has seen it running in this run.
+    /// Whole days from the contest's end to the day on which it was last found over; -1 while it runs.
     int sinceendDays_ = 0;
     int sincelastendDays_ = 0;
 

@@ -35,6 +35,10 @@ void LeagueCompontent::CatchUp(bool first) {
 void LeagueCompontent::CatchUpToEnd() {
     if (openStatus_ && !TimeRemains()) {
         CatchUp();
+        // Only a reward left waiting makes the days count; a start of play finds no trace of a contest without one.
+        if (ticketsReceved_) {
+            CountDaysSinceEnd();
+        }
     }
 }
 

@@ -99,11 +99,22 @@ TEST_F(LeagueTest, GoalsThatTheLastHoursReachUnderTheOpenRankingArePaidAndShownW
     EXPECT_EQ(Items().Gold() - gold, 50 + 80 + 160) << "two goals, and the tenth place's reward";
 }
 
-/// A way for the game to meet the contest's end: the steps that lead from the noon of the save into the ranking.
+/// A way for the game to meet the contest's end: the steps that lead from the noon of the save into the ranking, and
+/// the tier and title that the claim leads to.
 struct EndWay {
     const char* name;
     const char* steps;
+    int tier = 2;
+    const char* title = "段位下降";
 };
+
+std::ostream& operator<<(std::ostream& out, const EndWay& way) {
+    return out << way.name;
+}
+
+std::string EndWayName(const testing::TestParamInfo<EndWay>& info) {
+    return info.param.name;
+}
 
 class LeagueEndTest : public LeagueTest, public testing::WithParamInterface<EndWay> {};
 
@@ -116,7 +127,8 @@ TEST_P(LeagueEndTest, TheFinalRankIsTheSameHoweverTheGameMeetsTheEnd) {
     const int gold = Items().Gold();
     TapForReward("LeagueRankWin/btnPlay");
     EXPECT_EQ(Items().Gold(), gold + 100) << "the reward of the ranks beyond the tenth";
-    EXPECT_EQ(League().CurRank(), 2);
+    EXPECT_EQ(League().CurRank(), GetParam().tier);
+    Play(fmt::format("text LeagueEndWin/txtTitle {}", GetParam().title));
     ASSERT_EQ(Reports("gather").size(), 1U);
     EXPECT_EQ(Reports("gather")[0]["gather_rank"], "19");
 }
@@ -125,15 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, LeagueEndTest,
     testing::Values(EndWay{"RunningAcrossIt", "hub\nclock +43199\nwait 2\nuntil LeagueRankWin"},
                     EndWay{"StartedAfterIt", "close\nclock +43200\nlaunch\nlogin\nreach LeagueRankWin"},
-                    EndWay{"InTheBackground", "hub\nfocus off\nclock +43200\nfocus on\nuntil LeagueRankWin"}),
-    [](const testing::TestParamInfo<EndWay>& info) { return info.param.name; });
+                    EndWay{"InTheBackground", "hub\nfocus off\nclock +43200\nfocus on\nuntil LeagueRankWin"},
+                    // A day missed costs a tier more.
+                    EndWay{"StartedADayAfterIt", "close\nclock +129600\nlaunch\nlogin\nreach LeagueRankWin", 1,
+                           "好久不见"},
+                    EndWay{"InTheBackgroundADayPastIt", "hub\nfocus off\nclock +129600\nfocus on\nuntil LeagueRankWin",
+                           1, "好久不见"}),
+    EndWayName);
 
-TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndTheRankDecides) {
+class LeagueEndWithoutTicketTest : public LeagueEndTest {};
+
+TEST_P(LeagueEndWithoutTicketTest, ATierIsLostAndShownBeforeTheNextContestHoweverTheGameMeetsTheEnd) {
+    // Second, in the promotion zone, but without the ticket.
+    FreezeRivals();
+    StartWith("set leaguescorerank A+9+1-MyName+0+2");
+    Play(GetParam().steps);
+    Play(fmt::format("text LeagueEndWin/txtTitle {}\nexpect leaguerank {}", GetParam().title, GetParam().tier));
+    Play("expect leaguecfgid 2\ntap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin");
+    EXPECT_EQ(League().LastRank(), GetParam().tier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeagueEndWithoutTicketTest,
+    testing::Values(EndWay{"RunningAcrossIt", "hub\nclock +43199\nwait 2\nreach LeagueEndWin"},
+                    EndWay{"StartedAfterIt", "close\nclock +43200\nlaunch\nlogin\nreach LeagueEndWin"},
+                    EndWay{"StartedADayAfterIt", "close\nclock +129600\nlaunch\nlogin\nreach LeagueEndWin"},
+                    EndWay{"InTheBackgroundADayPastIt", "hub\nfocus off\nclock +129600\nfocus on\nreach LeagueEndWin"}),
+    EndWayName);
+
+TEST_F(LeagueTest, WithoutATicketTheEndWaitsForTheHubAndCostsATierEvenInThePromotionZone) {
     FreezeRivals();
     StartWith("set leaguescorerank A+9+1-MyName+0+2");
     Play("hub\ntap MainWin/btnSet\nuntil SetWin");
     driver.SkipClock(kUntilMidnight);
-    Play("wait 3\nexpect leaguecfgid 1\ntap SetWin/btnClose\ntext LeagueEndWin/txtTitle 晋级成功");
+    Play("wait 3\nexpect leaguecfgid 1\ntap SetWin/btnClose\ntext LeagueEndWin/txtTitle 段位下降\nexpect leaguerank 2");
 
     // The next day runs out under the open contest window.
     Play("tap LeagueEndWin/btnClose\ntap GatherBeginWin/btnGo\nuntil GatherWin");
@@ -149,7 +186,7 @@ TEST_F(LeagueTest, TheOpenRankingShowsTheFinalScoresWhenItTurnsToTheClaim) {
     EXPECT_EQ(TextAt("LeagueRankWin/Cell#0/txtScore"), "148") << "the leader's 112 and twelve hours' steps";
 }
 
-TEST_F(LeagueTest, WithoutATicketTheTierGoesByWhereTheRivalsStandAtMidnight) {
+TEST_F(LeagueTest, WithoutATicketTheEndOpensByItselfWithTheLowerTier) {
     SetPace("60,0,0,0,0", "300,3,3,3,3,3600,0,0,0");
     StartWith("hub");
     driver.SkipClock(kUntilMidnight);
