@@ -108,13 +108,15 @@ void DressedCompontents::Buy(const DressedConf& row) {
     const int gold = row.PriceIn(ItemId::Gold);
     const int diamonds = row.PriceIn(ItemId::Diamond);
     if (!inventory.GoldEnough(gold)) {
-        // The exchange takes the whole price itself.
+        // The exchange takes the whole price itself, and the costume is handed over in the same step; it is shown
+        // once the exchange has hidden.
+        const Callback<int> paid{this, [&row](int) { Sell(row); }};
         const Callback<bool, int> answer{this, [&row](bool exchanged, int) {
                                              if (exchanged) {
-                                                 Sell(row);
+                                                 ShowSold(row);
                                              }
                                          }};
-        NotEnoughWin::Open(gold, diamonds, answer);
+        NotEnoughWin::Open(gold, diamonds, answer, paid);
         return;
     }
     if (!inventory.GotEnoug(diamonds)) {
@@ -125,6 +127,7 @@ void DressedCompontents::Buy(const DressedConf& row) {
         inventory.SubItem(row.priceItems[i], row.priceNums[i]);
     }
     Sell(row);
+    ShowSold(row);
 }
 
 // However it was paid, the costume's price is reported as its cost.
@@ -133,6 +136,9 @@ void DressedCompontents::Sell(const DressedConf& row) {
     DataCollectMgr& analytics = DataCollectMgr::Instance();
     analytics.CollectResourceGet(row.key(), 1, kCostumeReason, CostumeDetail(row));
     analytics.CollectResourceCost(row.priceItems, row.priceNums, kCostumeReason, CostumeDetail(row));
+}
+
+void DressedCompontents::ShowSold(const DressedConf& row) {
     DisplayItemWin::Open({row.key()}, {1});
 }
 

@@ -53,6 +53,7 @@ private:
                               const std::vector<int>& targetmap);
     /// Hands over a costume that has been paid for.
     static void Sell(const DressedConf& row);
+    static void ShowSold(const DressedConf& row);
 
     void LoadWardrobe(ActorType role, int defaultId);
     Wardrobe& Of(ActorType role) { return role == ActorType::Waiter ? waiter_ : receptionist_; }

@@ -168,8 +168,13 @@ void WinStreakWin::OnClickPayToKeep() {
         DataCollectMgr::Instance().CollectResourceCost(cost.item, cost.amount, "复活", "复活");
         OnContinue();
     } else if (cost.item == ItemId::Gold) {
-        const Callback<bool, int> answer{this, &WinStreakWin::OnExChanged};
-        NotEnoughWin::Open(cost.amount, 0, answer);
+        // The streak is kept in the step that takes the price; the window shows it once the exchange has hidden.
+        const Callback<int> paid{this, [this](int) {
+                                     if (offering_) {
+                                         WinStreakComponent::Instance().OnContinueCount();
+                                     }
+                                 }};
+        NotEnoughWin::Open(cost.amount, 0, {this, &WinStreakWin::OnExChanged}, paid);
     } else {
         GlobCompontents::Instance().OpenStoreWin(StorePath::ShortOfDiamonds);
     }

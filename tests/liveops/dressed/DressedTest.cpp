@@ -71,6 +71,15 @@ TEST_F(DressedTest, AShortageTakesNothingAndAnExchangeTakesThePriceOnce) {
     ExpectHas(Reports("resource_get").back(), R"({"change_reason":"服装获取","change_detail":"服装获取_2003"})");
 }
 
+TEST_F(DressedTest, AKillAsTheExchangeTakesThePriceKeepsTheCostumeItPaidFor) {
+    TapBuyTailcoat(1400, 200);
+    Play("until NotEnoughWin\nwait 1");
+    driver.Tap("NotEnoughWin/btnGo");
+    driver.Kill();
+    Play("expect gold 0\nexpect diamonds 135\nrestart\nhub");
+    EXPECT_TRUE(OwnsTailcoat());
+}
+
 TEST_F(DressedTest, TabsPutAwayWhatWasTriedOnAndAnOfferedCostumeLeadsToItsOffer) {
     Play(R"(hub
             tap MainWin/btnDressed

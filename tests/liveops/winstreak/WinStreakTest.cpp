@@ -84,6 +84,17 @@ TEST_F(WinStreakTest, APriceInGoldIsNotTakenAgainAfterTheExchange) {
     EXPECT_EQ(Items().Gold(), 0);
 }
 
+TEST_F(WinStreakTest, AKillAsTheExchangeTakesThePriceKeepsTheStreakItPaidFor) {
+    ReplaceRow("global", R"(1018,"11114,1001,100")");
+    Play("set gold 40");
+    StartWithStreak(3);
+    QuitALevel();
+    Play("tap WinStreakWin/btnGotContinue\nuntil NotEnoughWin\nwait 1");
+    driver.Tap("NotEnoughWin/btnGo");
+    driver.Kill();
+    Play("expect gold 0\nexpect winstreakcount 3\nrestart\nhub\nexpect winstreakcount 3");
+}
+
 TEST_F(WinStreakTest, AFullStreakNeitherGrowsNorBreaks) {
     StartWithStreak(5);
     SkipVictories(1);
