@@ -151,6 +151,8 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
 
 void SDKMgr::ReportDelivered(bool isReOrder) {
     unreported_.push_back(isReOrder);
+    // Nor may the cloud get goods that the disk has not: a next start from it would have them re-issued.
+    DataUtils::HoldUploads(true);
     ReportSavedDeliveries();
     if (!unreported_.empty() && !reportRetry_.Active()) {
         Log::Warning("A delivery is not reported to the host until the game can be saved");
@@ -169,7 +171,7 @@ void SDKMgr::ReportSavedDeliveries() {
     for (const bool isReOrder : std::exchange(unreported_, {})) {
         SDKInterface::Instance().reportOrderComplete(isReOrder);
     }
-    // Nor does the cloud get goods that the disk has not: a next start from it would have them re-issued.
+    DataUtils::HoldUploads(false);
     DataUtils::SaveChangedToServer();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/storage/Database.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
+#include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
@@ -208,6 +209,27 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
         EXPECT_EQ(OrdersOwed(), 0U);
         driver.Kill();
     }
+}
+
+TEST_F(PurchaseTest, NoUploadCarriesADeliveryThatTheDiskCouldNotTake) {
+    Play("host pay ok");
+    LogIn();
+    const int before = Diamonds();
+    Buy(kPlainProduct);
+    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+    {
+        Database rival(driver.Options().engine.profile / "preferences.db");
+        rival.Run("BEGIN IMMEDIATE");
+        driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+        // As the return from a level or from the spur road does: the next start would restore it over the disk's.
+        DataUtils::SaveChangedToServer();
+        driver.Frame();
+        driver.Kill();
+    }
+    driver.log().TakeErrors();
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), before + 10);
+    EXPECT_EQ(OrdersOwed(), 0U);
 }
 
 TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {
