@@ -211,7 +211,7 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
     }
 }
 
-TEST_F(PurchaseTest, NoUploadCarriesADeliveryThatTheDiskCouldNotTake) {
+TEST_F(PurchaseTest, WhileADeliveryWaitsForTheDiskNoOrderStartsAndNoUploadCarriesIt) {
     Play("host pay ok");
     LogIn();
     const int before = Diamonds();
@@ -221,6 +221,9 @@ TEST_F(PurchaseTest, NoUploadCarriesADeliveryThatTheDiskCouldNotTake) {
         Database rival(driver.Options().engine.profile / "preferences.db");
         rival.Run("BEGIN IMMEDIATE");
         driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+        Buy(kDoubledProduct);
+        Play("allow-error cannot be saved\nsee *=上一笔购买还在处理中 1");
+        EXPECT_EQ(HostCalls("pay").size(), 1U);
         // As the return from a level or from the spur road does: the next start would restore it over the disk's.
         DataUtils::SaveChangedToServer();
         driver.Frame();
