@@ -285,6 +285,35 @@ TEST_F(PurchaseTest, ALateFailureEndsItsOwnOrderAndLeavesTheNewerOnePending) {
     EXPECT_EQ(Diamonds(), 0);
 }
 
+TEST_F(PurchaseTest, AnswersThatNameTheHostsOwnOrderIdsEndTheirOwnPayments) {
+    Play("host pay silent");
+    LogIn();
+    const auto answer = [](std::string_view code, int product, std::string_view order) {
+        QEVSDKCallBack::Instance().Receive(
+            "OnPayBack", fmt::format(R"({{"code":"{}","msg":"{}","orderid":"{}"}})", code, product, order));
+    };
+    const auto buy = [&](int product) {
+        const std::size_t orders = HostCalls("pay").size();
+        Buy(product);
+        driver.Until([&] { return HostCalls("pay").size() == orders + 1; }, "the order at the host");
+    };
+    buy(kPlainProduct);
+    answer("Success", kPlainProduct, "host-1");
+    EXPECT_TRUE(ScreenIsFree());
+    buy(kDoubledProduct);
+    answer("Cancel", 0, "host-2");
+    EXPECT_TRUE(ScreenIsFree());
+    EXPECT_EQ(payEnds, (std::vector{kPlainProduct, -kDoubledProduct}));
+
+    // A repeated answer is none to a newer order.
+    buy(kPlainProduct);
+    answer("Success", kPlainProduct, "host-1");
+    answer("Fail", 0, "host-2");
+    EXPECT_FALSE(ScreenIsFree());
+    EXPECT_EQ(payEnds, (std::vector{kPlainProduct, -kDoubledProduct}));
+    EXPECT_EQ(Diamonds(), 10);
+}
+
 TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
     LogIn();
     SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["121","9002"]})");
