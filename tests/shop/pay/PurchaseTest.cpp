@@ -324,6 +324,16 @@ TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
     EXPECT_EQ(Diamonds(), 210);
 }
 
+TEST_F(PurchaseTest, AReissuedGoldTrackShowsItsRowsDiamondsWithThePassRewards) {
+    Play("include saves/season\nset diamonds 0");
+    LogIn();
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["111"]})");
+    ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_7 3", "item_8 1", "item_1002 30"}));
+    EXPECT_EQ(Diamonds(), 30);
+}
+
 TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {
     Play("host pay ok");
     LogIn();
