@@ -176,8 +176,9 @@ TEST_F(PurchaseTest, KilledInAnyFrameAPaidOrderEndsUpDeliveredOnce) {
 }
 
 TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre) {
-    // The game is killed while the save fails, or the save works again, or the game is closed as soon as it does.
-    for (const std::string_view end : {"kill", "recover", "close"}) {
+    // The game is killed while the save fails, also after an upload such as a return from a level makes, or the save
+    // works again, or the game is closed as soon as it does.
+    for (const std::string_view end : {"kill", "upload", "recover", "close"}) {
         SCOPED_TRACE(end);
         Play("host pay ok");
         LogIn();
@@ -192,9 +193,16 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
             // Time enough for an upload to reach the cloud, from which the next start would restore the goods.
             driver.Frame();
             EXPECT_EQ(OrdersOwed(), 1U);
-            Buy(kPlainProduct);
-            EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
-            if (end == "kill") {
+            Buy(kDoubledProduct);
+            driver.Until([] { return !FindNodes("*=上一笔购买还在处理中").empty(); }, "the reason why not");
+            EXPECT_EQ(HostCalls("pay").size(), 1U) << "no new order while the host has not heard of the last";
+            EXPECT_TRUE(ScreenIsFree());
+            if (end == "upload") {
+                // The next start would restore the goods from the cloud, and the host would have them re-issued.
+                DataUtils::SaveChangedToServer();
+                driver.Frame();
+            }
+            if (end == "kill" || end == "upload") {
                 driver.Kill();
             }
         }
@@ -209,30 +217,6 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
         EXPECT_EQ(OrdersOwed(), 0U);
         driver.Kill();
     }
-}
-
-TEST_F(PurchaseTest, WhileADeliveryWaitsForTheDiskNoOrderStartsAndNoUploadCarriesIt) {
-    Play("host pay ok");
-    LogIn();
-    const int before = Diamonds();
-    Buy(kPlainProduct);
-    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
-    {
-        Database rival(driver.Options().engine.profile / "preferences.db");
-        rival.Run("BEGIN IMMEDIATE");
-        driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
-        Buy(kDoubledProduct);
-        Play("allow-error cannot be saved\nsee *=上一笔购买还在处理中 1");
-        EXPECT_EQ(HostCalls("pay").size(), 1U);
-        // As the return from a level or from the spur road does: the next start would restore it over the disk's.
-        DataUtils::SaveChangedToServer();
-        driver.Frame();
-        driver.Kill();
-    }
-    driver.log().TakeErrors();
-    RestartAndReissue();
-    EXPECT_EQ(Diamonds(), before + 10);
-    EXPECT_EQ(OrdersOwed(), 0U);
 }
 
 TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {
