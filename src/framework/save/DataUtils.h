@@ -85,6 +85,9 @@ public:
     /// Uploads the record, for a bound account that is past the first level. A failure waits for the next upload.
     static void SaveChangedToServer();
 
+    /// While held, nothing is uploaded, for state that must not come back from the cloud before the disk holds it.
+    static void HoldUploads(bool hold) { Instance().uploadsHeld_ = hold; }
+
     /// Replaces the cloud copy with an empty record; `action` gets whether it did.
     static void ClearData(const Callback<bool>& action);
 
@@ -94,6 +97,7 @@ public:
 private:
     Action loadModels_;
     bool dataAsyncEnd_ = false;
+    bool uploadsHeld_ = false;
 };
 
 }  // namespace bellhop

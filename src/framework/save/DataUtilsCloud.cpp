@@ -42,7 +42,8 @@ std::string DataUtils::GetUpLoadData(bool includeLocal) {
 }
 
 void DataUtils::SaveChangedToServer() {
-    if (PlayerBaseData::Instance().IsBound() && DataAsyncEnd() && !CloudSource::Get().OnFirstLevel()) {
+    if (PlayerBaseData::Instance().IsBound() && DataAsyncEnd() && !Instance().uploadsHeld_ &&
+        !CloudSource::Get().OnFirstLevel()) {
         CloudSource::Get().Upload(std::string(playerSaveDataKey), GetUpLoadData(false), {});
     }
 }

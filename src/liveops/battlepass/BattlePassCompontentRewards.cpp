@@ -150,6 +150,11 @@ void BattlePassCompontent::OnBuySuceess(const Args& args) {
     if (storeId == GoldStoreid()) {
         SetHasBuy(true);
         Receive(0, PassTrack::Gold, fmt::format("通行证购买_{}", storeId));
+        // The payment has granted the goods of the gold track's "store" row, which are shown with its first reward.
+        if (const StoreConf* product = StoreConfMgr::Instance().GetModel(storeId);
+            product && !product->itemId.empty()) {
+            DisplayItemWin::Open(product->itemId, product->CountsNow());
+        }
         // The season may have ended while the player was paying, and its privileges must not outlast it.
         if (!openStatus_) {
             DuceItem();

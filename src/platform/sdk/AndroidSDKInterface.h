@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/Tracked.h"
 #include "platform/sdk/HostActivity.h"
@@ -55,7 +56,8 @@ public:
     };
 
     /// The order that an answer of the payment page is about: the one that it names, else the oldest (of the product,
-    /// when one is given). Nothing when no order awaits such an answer.
+    /// when one is given), as a host may name its orders by ids of its own. Nothing when no order awaits such an
+    /// answer, or when the answer repeats one that was taken.
     std::optional<HostOrder> TakeHostOrder(const std::string& orderId, std::optional<int> productId = std::nullopt);
 
     /// The product of the last order request.
@@ -66,6 +68,7 @@ private:
     void OnOrderDataBack(bool ok, const std::string& body);
 
     std::deque<HostOrder> ordersAtHost_;
+    std::unordered_set<std::string> answeredOrderIds_;
 };
 
 }  // namespace bellhop

@@ -105,11 +105,19 @@ void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
 
 std::optional<AndroidSDKInterface::HostOrder> AndroidSDKInterface::TakeHostOrder(const std::string& orderId,
                                                                                  std::optional<int> productId) {
-    const auto answered = std::ranges::find_if(ordersAtHost_, [&](const HostOrder& order) {
-        return orderId.empty() ? !productId || order.productId == *productId : order.id == orderId;
-    });
+    auto answered = std::ranges::find(ordersAtHost_, orderId, &HostOrder::id);
+    if (answered == ordersAtHost_.end()) {
+        if (!orderId.empty() && answeredOrderIds_.contains(orderId)) {
+            return std::nullopt;
+        }
+        answered = std::ranges::find_if(
+            ordersAtHost_, [&](const HostOrder& order) { return !productId || order.productId == *productId; });
+    }
     if (answered == ordersAtHost_.end()) {
         return std::nullopt;
+    }
+    if (!orderId.empty()) {
+        answeredOrderIds_.insert(orderId);
     }
     const HostOrder taken = *answered;
     ordersAtHost_.erase(answered);

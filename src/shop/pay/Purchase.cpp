@@ -25,7 +25,9 @@
 #include "platform/cloud/HttpUtils.h"
 #include "platform/sdk/SDKInterface.h"
 #include "platform/sdk/SDKMgr.h"
+#include "shop/pay/PayTexts.h"
 #include "shop/store/StoreConf.h"
+#include "ui/popups/UIUtils.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
 
@@ -95,9 +97,13 @@ void Deliver(const StoreConf& product, int num, const std::string& orderId) {
 }  // namespace
 
 void SDKMgr::Pay(int productId, int num) {
-    // While the host has not heard of a delivery, a new order could be taken for it.
-    if (BindAccount() || WindowMgr::Instance().HasShow(WinName::DisplayItem) || pendingPay_ != 0 ||
-        !unreported_.empty()) {
+    if (BindAccount() || WindowMgr::Instance().HasShow(WinName::DisplayItem) || pendingPay_ != 0) {
+        return;
+    }
+    // While the host has not heard of a delivery, a new order could be taken for it. The save may fail for long, so
+    // the player is told why nothing happens.
+    if (!unreported_.empty()) {
+        UIUtils::ShowPopAlert(Text::PurchaseUnderWay);
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -151,6 +157,8 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
 
 void SDKMgr::ReportDelivered(bool isReOrder) {
     unreported_.push_back(isReOrder);
+    // Nor may the cloud get goods that the disk has not: a next start from it would have them re-issued.
+    DataUtils::HoldUploads(true);
     ReportSavedDeliveries();
     if (!unreported_.empty() && !reportRetry_.Active()) {
         Log::Warning("A delivery is not reported to the host until the game can be saved");
@@ -169,7 +177,7 @@ void SDKMgr::ReportSavedDeliveries() {
     for (const bool isReOrder : std::exchange(unreported_, {})) {
         SDKInterface::Instance().reportOrderComplete(isReOrder);
     }
-    // Nor does the cloud get goods that the disk has not: a next start from it would have them re-issued.
+    DataUtils::HoldUploads(false);
     DataUtils::SaveChangedToServer();
 }
 

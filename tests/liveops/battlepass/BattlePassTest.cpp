@@ -2,6 +2,7 @@
 #include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/battlepass/PassLevelPack.h"
 #include "platform/sdk/SDKMgr.h"
+#include "playtest/driver/Widgets.h"
 #include "shop/store/GoldTrack.h"
 #include "tests/support/EventTest.h"
 
@@ -157,7 +158,10 @@ TEST_F(BattlePassTest, APaymentThatArrivesWhileThePassIsLockedLeavesItsFirstSeas
         SDKMgr::Instance().OnPayBack(true, product, 1, true, "");
     }
     EXPECT_EQ(driver.Saved("battlepassgoldgetlv"), "");
-    EXPECT_FALSE(Shows(WinName::DisplayItem));
+    // The gold row's own diamonds are shown, and no reward of the pass.
+    Play("until DisplayItemWin\nwait 0.5");
+    EXPECT_EQ(FindNodes("DisplayItemWin/txtNum").size(), 1U);
+    EXPECT_EQ(TextAt("DisplayItemWin/txtNum"), "30");
     SkipVictories(1);
     Play("expect battlepasslv 0\nexpect battlepassfreegetlv 0\nexpect battlepassgoldgetlv 0");
 }

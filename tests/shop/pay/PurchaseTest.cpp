@@ -2,6 +2,7 @@
 #include "engine/storage/Database.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
+#include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
@@ -159,8 +160,9 @@ TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
 }
 
 TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre) {
-    // The game is killed while the save fails, or the save works again, or the game is closed as soon as it does.
-    for (const std::string_view end : {"kill", "recover", "close"}) {
+    // The game is killed while the save fails, also after an upload such as a return from a level makes, or the save
+    // works again, or the game is closed as soon as it does.
+    for (const std::string_view end : {"kill", "upload", "recover", "close"}) {
         SCOPED_TRACE(end);
         Play("host pay ok");
         LogIn();
@@ -175,9 +177,16 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
             // Time enough for an upload to reach the cloud, from which the next start would restore the goods.
             driver.Frame();
             EXPECT_EQ(OrdersOwed(), 1U);
-            Buy(kPlainProduct);
-            EXPECT_TRUE(ScreenIsFree()) << "no new order while the host has not heard of the last";
-            if (end == "kill") {
+            Buy(kDoubledProduct);
+            driver.Until([] { return !FindNodes("*=上一笔购买还在处理中").empty(); }, "the reason why not");
+            EXPECT_EQ(HostCalls("pay").size(), 1U) << "no new order while the host has not heard of the last";
+            EXPECT_TRUE(ScreenIsFree());
+            if (end == "upload") {
+                // The next start would restore the goods from the cloud, and the host would have them re-issued.
+                DataUtils::SaveChangedToServer();
+                driver.Frame();
+            }
+            if (end == "kill" || end == "upload") {
                 driver.Kill();
             }
         }
@@ -244,6 +253,35 @@ TEST_F(PurchaseTest, ALateFailureEndsItsOwnOrderAndLeavesTheNewerOnePending) {
     EXPECT_EQ(Diamonds(), 0);
 }
 
+TEST_F(PurchaseTest, AnswersThatNameTheHostsOwnOrderIdsEndTheirOwnPayments) {
+    Play("host pay silent");
+    LogIn();
+    const auto answer = [](std::string_view code, int product, std::string_view order) {
+        QEVSDKCallBack::Instance().Receive(
+            "OnPayBack", fmt::format(R"({{"code":"{}","msg":"{}","orderid":"{}"}})", code, product, order));
+    };
+    const auto buy = [&](int product) {
+        const std::size_t orders = HostCalls("pay").size();
+        Buy(product);
+        driver.Until([&] { return HostCalls("pay").size() == orders + 1; }, "the order at the host");
+    };
+    buy(kPlainProduct);
+    answer("Success", kPlainProduct, "host-1");
+    EXPECT_TRUE(ScreenIsFree());
+    buy(kDoubledProduct);
+    answer("Cancel", 0, "host-2");
+    EXPECT_TRUE(ScreenIsFree());
+    EXPECT_EQ(payEnds, (std::vector{kPlainProduct, -kDoubledProduct}));
+
+    // A repeated answer is none to a newer order.
+    buy(kPlainProduct);
+    answer("Success", kPlainProduct, "host-1");
+    answer("Fail", 0, "host-2");
+    EXPECT_FALSE(ScreenIsFree());
+    EXPECT_EQ(payEnds, (std::vector{kPlainProduct, -kDoubledProduct}));
+    EXPECT_EQ(Diamonds(), 10);
+}
+
 TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
     LogIn();
     SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["121","9002"]})");
@@ -252,6 +290,16 @@ TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
     // The saving pot's diamonds and gold, to which the plain product's goods are added.
     EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 210", "item_1001 100", "item_6 2"}));
     EXPECT_EQ(Diamonds(), 210);
+}
+
+TEST_F(PurchaseTest, AReissuedGoldTrackShowsItsRowsDiamondsWithThePassRewards) {
+    Play("include saves/season\nset diamonds 0");
+    LogIn();
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["111"]})");
+    ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
+    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_7 3", "item_8 1", "item_1002 30"}));
+    EXPECT_EQ(Diamonds(), 30);
 }
 
 TEST_F(PurchaseTest, TheHostKeepsTheOrderUntilTheSellersHaveAddedTheirGoods) {
