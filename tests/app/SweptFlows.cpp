@@ -38,17 +38,6 @@ constexpr const char* kOpenRoom =
     "hub\ntap MainWin/btnUpgrade\nuntil UpgradeWin\nwait 1\ndrag 450 800 450 100\nwait 1\n"
     "tap UpgradeWin/Cell#1\nwait 1";
 
-/// A payment whose commits fail is not reported to the host, and so is delivered again when the host offers it anew.
-constexpr const char* kUnreportedDelivery =
-    "a delivery whose commit fails is never reported to the host, which then offers it again";
-
-/// The gold exchange takes the price in one commit and starts the delivery in a later one.
-constexpr const char* kExchangeBeforeDelivery = "the exchange takes the price before the delivery starts";
-
-/// Known: the day of the count of double-gold offers is kept only with a watched video, so a login without one resets
-/// the count.
-constexpr const char* kDoubleGoldCount = "known: a login resets the day's count of double-gold offers";
-
 /// The offer that a level unlocks opens when the level is left through its windows; after a kill in between it opens
 /// when the level is next left.
 const std::pair<std::string, std::string> kOfferOfTheLevel = {
@@ -58,10 +47,6 @@ const std::pair<std::string, std::string> kOfferOfTheLevel = {
 /// the cloud record brings the level's progress back, but not this.
 const std::pair<std::string, std::string> kResultOnTheDevice = {
     "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
-
-/// Known: the pack that opening a hotel pays is granted on the way to the map, so a kill or a lost write before loses
-/// it.
-constexpr const char* kHotelPack = "known: the pack of a new hotel is lost when the game dies before the map";
 
 }  // namespace
 
@@ -74,7 +59,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "MainLevelLoss",
          .save = kFifthLevel,
          .screen = "hub\nstart-level",
@@ -94,7 +79,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "tap PassLevelRewardWin/btnClose\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "HotelUnlock",
          .save = "start-level 11120 90000\nkill",
          .screen = "hub\nstart-level",
@@ -102,16 +87,13 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "until ChapterWin\ntap ChapterWin/btnExit\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .killFault = kHotelPack,
-         .commitFault = kHotelPack,
-         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "SpurLevelVictory",
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "spurlevel",
-         .fromLevelEnd = true,
-         .killFault = "known: the reward of a won spur level waits in memory for the return to the spur road"},
+         .fromLevelEnd = true},
         {.name = "SpurLevelLoss",
          .save = SpurLevel(11508),
          .screen = StartSpurLevel("btnEasy"),
@@ -122,8 +104,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
          .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy"),
-         .doneKey = "TotalConsumRMB",
-         .commitFault = kUnreportedDelivery},
+         .doneKey = "TotalConsumRMB"},
         {.name = "StoreDailyDiamonds",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
@@ -133,14 +114,12 @@ const std::vector<SweptFlow>& SweptFlows() {
          .save = "set chapterprogress_11 11115\nset diamonds 0\nset GiftBagBuyStatus_twin_small 1\nhost pay ok 0.1",
          .screen = "hub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\nuntil DoubleGiftWin",
          .act = TakeReward("tap DoubleGiftWin/btnGift2"),
-         .doneKey = "TotalConsumRMB",
-         .commitFault = kUnreportedDelivery},
+         .doneKey = "TotalConsumRMB"},
         {.name = "SavingPot",
          .save = "set chapterprogress_11 11110\nset diamonds 0\nhub\nset savingpotnum 250",
          .screen = "hub\ntap MainWin/btnSavingPot\nuntil SavingPotWin",
          .act = TakeReward("tap SavingPotWin/btnAction") + "\ngone SavingPotWin",
-         .doneKey = "TotalConsumRMB",
-         .commitFault = kUnreportedDelivery},
+         .doneKey = "TotalConsumRMB"},
         {.name = "VideoLadder",
          .save = "set chapterprogress_11 11107\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnFreeAd\nuntil AdWin",
@@ -151,13 +130,13 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = kOpenRoom,
          .act = "tap UpgradeWin/btnUpgrade\nsee MainWin/objUpgrade\nhub",
          .doneKey = "gold"},
-        {.name = "UpgradeByExchange",
-         .save = RoomUpgrade("") + "\nset gold 400",
-         .screen = kOpenRoom,
-         .act = "tap UpgradeWin/btnUpgrade\ntap NotEnoughWin/btnGo\nsee MainWin/objUpgrade\nhub",
-         .doneKey = "gold",
-         .killFault = kExchangeBeforeDelivery,
-         .commitFault = kExchangeBeforeDelivery},
+        {
+            .name = "UpgradeByExchange",
+            .save = RoomUpgrade("") + "\nset gold 400",
+            .screen = kOpenRoom,
+            .act = "tap UpgradeWin/btnUpgrade\ntap NotEnoughWin/btnGo\nsee MainWin/objUpgrade\nhub",
+            .doneKey = "gold",
+        },
         {.name = "UpgradeFinishedByDiamonds",
          .save = RoomUpgrade(),
          .screen = kOpenRoom,
