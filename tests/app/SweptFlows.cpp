@@ -34,6 +34,9 @@ std::string StartSpurLevel(const std::string& button) {
            button + "\nuntil FightWin";
 }
 
+/// A won spur level's pack is paid when the spur road next shows, which after a kill is when the player opens it.
+constexpr const char* kOpenSpurRoad = "hub\ntap MainWin/btnSpurLevel\nuntil SpurLevelWin\nwait 3\nhub";
+
 constexpr const char* kOpenRoom =
     "hub\ntap MainWin/btnUpgrade\nuntil UpgradeWin\nwait 1\ndrag 450 800 450 100\nwait 1\n"
     "tap UpgradeWin/Cell#1\nwait 1";
@@ -48,6 +51,18 @@ const std::pair<std::string, std::string> kOfferOfTheLevel = {
 const std::pair<std::string, std::string> kResultOnTheDevice = {
     "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
 
+/// The result window counts a double-gold offer when it makes one, and a kill before it makes none: the player has
+/// one offer more that day.
+const std::pair<std::string, std::string> kDoubleGoldOffers[] = {
+    {"TodayLookAdGetDoubleTimes", "a kill before the result window leaves the day's double-gold offer uncounted"},
+    {"TodayLookAdGetDoubleTime", "the day of that count"},
+};
+
+/// The analytics mark of a first order is set when the order is made. When the disk fails until a kill, it is lost,
+/// and the host delivers the order again without a new one.
+const std::pair<std::string, std::string> kFirstOrderMark = {
+    "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again"};
+
 }  // namespace
 
 const std::vector<SweptFlow>& SweptFlows() {
@@ -59,7 +74,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "MainLevelLoss",
          .save = kFifthLevel,
          .screen = "hub\nstart-level",
@@ -79,7 +94,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "tap PassLevelRewardWin/btnClose\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "HotelUnlock",
          .save = "start-level 11120 90000\nkill",
          .screen = "hub\nstart-level",
@@ -92,6 +107,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .settle = kOpenSpurRoad,
          .doneKey = "spurlevel",
          .fromLevelEnd = true},
         {.name = "SpurLevelLoss",
@@ -104,7 +120,8 @@ const std::vector<SweptFlow>& SweptFlows() {
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
          .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy"),
-         .doneKey = "TotalConsumRMB"},
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "StoreDailyDiamonds",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
@@ -114,12 +131,14 @@ const std::vector<SweptFlow>& SweptFlows() {
          .save = "set chapterprogress_11 11115\nset diamonds 0\nset GiftBagBuyStatus_twin_small 1\nhost pay ok 0.1",
          .screen = "hub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\nuntil DoubleGiftWin",
          .act = TakeReward("tap DoubleGiftWin/btnGift2"),
-         .doneKey = "TotalConsumRMB"},
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "SavingPot",
          .save = "set chapterprogress_11 11110\nset diamonds 0\nhub\nset savingpotnum 250",
          .screen = "hub\ntap MainWin/btnSavingPot\nuntil SavingPotWin",
          .act = TakeReward("tap SavingPotWin/btnAction") + "\ngone SavingPotWin",
-         .doneKey = "TotalConsumRMB"},
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "VideoLadder",
          .save = "set chapterprogress_11 11107\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnFreeAd\nuntil AdWin",
