@@ -156,6 +156,11 @@ protected:
             }
         } catch (const KillHere&) {
             driver.Kill();
+        } catch (const PlaytestFailure&) {
+            // A flow may refuse to go on while the disk fails; the player then goes through it again after the kill.
+            if (failFrom_ == 0) {
+                throw;
+            }
         }
         driver.onFrame = nullptr;
         trace_ = nullptr;

@@ -225,9 +225,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                  "tap btnSend\ntext AlertTip 发布成功\nkill",
          .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
          .act = "tap objGet\nsee objDel\nhub",
-         .doneKey = "diamonds",
-         .commitFault = "not yet mended: the backend marks the mail as received before its goods are on the disk, so a "
-                        "write that fails until a kill loses them"},
+         .doneKey = "diamonds"},
         {.name = "GiftCode",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnSet\ntap SetWin/btnShowExchange\ntap SetWin/objInputField\nkey erase 20\n"
