@@ -163,6 +163,14 @@ const std::vector<SweptFlow>& SweptFlows() {
             .act = "tap UpgradeWin/btnUpgrade\ntap NotEnoughWin/btnGo\nsee MainWin/objUpgrade\nhub",
             .doneKey = "gold",
         },
+        {.name = "UpgradeHastenedByPrivilege",
+         .save = "include saves/season\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305134000\n"
+                 "host pay ok 0.1",
+         .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1\ntap BattlePassWin/btnGold\n"
+                   "until BattlePassGoldWin",
+         .act = TakeReward("tap BattlePassGoldWin/btnBuy") + "\nhub",
+         .doneKey = "battlepasshasbuy",
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "UpgradeFinishedByDiamonds",
          .save = RoomUpgrade(),
          .screen = kOpenRoom,
