@@ -37,6 +37,24 @@ std::string StartSpurLevel(const std::string& button) {
 /// A won spur level's pack is paid when the spur road next shows, which after a kill is when the player opens it.
 constexpr const char* kOpenSpurRoad = "hub\ntap MainWin/btnSpurLevel\nuntil SpurLevelWin\nwait 3\nhub";
 
+/// A track's claim marks: so many claimed, and then one not.
+std::string ClaimMarks(int claimed, bool oneLeft) {
+    std::string marks;
+    for (int i = 0; i < claimed; ++i) {
+        marks += marks.empty() ? "1" : "-1";
+    }
+    return oneLeft ? marks + "-0" : marks;
+}
+
+/// The gold pass at its level 27, whose gold reward, the privilege of instant delivery, is the only one left to claim,
+/// while a room upgrade is under way.
+std::string PassAtTheInstantDelivery() {
+    return "include saves/season\nset battlepasshasbuy 1\nset commonitem_8 1\nset battlepasslv 27\n"
+           "set battlepassscore 0\nset battlepassfreegetlv " +
+           ClaimMarks(28, false) + "\nset battlepassgoldgetlv " + ClaimMarks(27, true) +
+           "\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305134000";
+}
+
 constexpr const char* kOpenRoom =
     "hub\ntap MainWin/btnUpgrade\nuntil UpgradeWin\nwait 1\ndrag 450 800 450 100\nwait 1\n"
     "tap UpgradeWin/Cell#1\nwait 1";
@@ -171,6 +189,11 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = TakeReward("tap BattlePassGoldWin/btnBuy") + "\nhub",
          .doneKey = "battlepasshasbuy",
          .mayDiffer = {kFirstOrderMark}},
+        {.name = "UpgradeDeliveredByPrivilege",
+         .save = PassAtTheInstantDelivery(),
+         .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1",
+         .act = TakeReward("tap gold/btnGet") + "\nhub",
+         .doneKey = "battlepassgoldgetlv"},
         {.name = "UpgradeFinishedByDiamonds",
          .save = RoomUpgrade(),
          .screen = kOpenRoom,
