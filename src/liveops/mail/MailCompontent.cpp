@@ -224,8 +224,8 @@ void MailCompontent::Receve(const MailData& mail) {
 
 void MailCompontent::OnRecevedResult(const MailData& mail, bool stored) {
     UIUtils::HideNetConect();
-    UnmarkReceiving(mail.id);
-    // After a write that only seemed to fail, the store would keep the mail as received; the next upload undoes that.
+    // After a write that only seemed to fail, the store would keep the mail as received; the next upload undoes that,
+    // and until then the mark stays, so that a game that dies first pays the mail at its next start.
     needUpLoad_ = !stored;
     if (!stored) {
         if (MailStatus* status = FindStatus(mail.id)) {
@@ -234,6 +234,7 @@ void MailCompontent::OnRecevedResult(const MailData& mail, bool stored) {
         UIUtils::ShowPopAlert(Text::MailNotReceived);
         return;
     }
+    UnmarkReceiving(mail.id);
     Grant(mail);
     if (mail.storeid <= 0) {
         DisplayItemWin::Open(mail.itemIds, mail.itemNums);
