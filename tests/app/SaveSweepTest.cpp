@@ -156,10 +156,18 @@ protected:
             }
         } catch (const KillHere&) {
             driver.Kill();
+        } catch (const PlaytestFailure&) {
+            // A flow may refuse to go on while the disk fails; the player then goes through it again after the kill.
+            if (failFrom_ == 0) {
+                throw;
+            }
         }
         driver.onFrame = nullptr;
         trace_ = nullptr;
         killCommit_ = 0;
+        if (driver.Running()) {
+            Play(Flow().settle);
+        }
         trace.end = State();
         trace.clock = Clock();
         return trace;
@@ -178,6 +186,7 @@ protected:
         const bool done = driver.Saved(Flow().doneKey) != before_[Flow().doneKey];
         if (done || !Flow().atLogin) {
             Play("hub");
+            Play(Flow().settle);
         }
         const std::string restarted = Differences(reference.end, State(), Slack(reference), Flow());
         if (restarted.empty() || done) {
@@ -186,6 +195,7 @@ protected:
         try {
             Play(Flow().screen);
             Play(Flow().act);
+            Play(Flow().settle);
         } catch (const PlaytestFailure& failure) {
             return fmt::format("{}\n  and the flow cannot be gone through again: {}", restarted, failure.what());
         }

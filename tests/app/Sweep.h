@@ -18,6 +18,9 @@ struct SweptFlow {
     std::string screen;
     /// The touches from the first one to rest. What the flow grants and spends is on the disk when the last step ends.
     std::string act;
+    /// Steps that a player takes after the flow, in every run, before its state is compared: they bring what the flow
+    /// rightly leaves owed after a restart, such as what a screen pays when it next shows.
+    std::string settle;
     /// The saved key that the flow changes once it has gone through: a player who sees it unchanged after a restart
     /// goes through the flow again.
     std::string doneKey;

@@ -34,20 +34,30 @@ std::string StartSpurLevel(const std::string& button) {
            button + "\nuntil FightWin";
 }
 
+/// A won spur level's pack is paid when the spur road next shows, which after a kill is when the player opens it.
+constexpr const char* kOpenSpurRoad = "hub\ntap MainWin/btnSpurLevel\nuntil SpurLevelWin\nwait 3\nhub";
+
+/// A track's claim marks: so many claimed, and then one not.
+std::string ClaimMarks(int claimed, bool oneLeft) {
+    std::string marks;
+    for (int i = 0; i < claimed; ++i) {
+        marks += marks.empty() ? "1" : "-1";
+    }
+    return oneLeft ? marks + "-0" : marks;
+}
+
+/// The gold pass at its level 27, whose gold reward, the privilege of instant delivery, is the only one left to claim,
+/// while a room upgrade is under way.
+std::string PassAtTheInstantDelivery() {
+    return "include saves/season\nset battlepasshasbuy 1\nset commonitem_8 1\nset battlepasslv 27\n"
+           "set battlepassscore 0\nset battlepassfreegetlv " +
+           ClaimMarks(28, false) + "\nset battlepassgoldgetlv " + ClaimMarks(27, true) +
+           "\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305134000";
+}
+
 constexpr const char* kOpenRoom =
     "hub\ntap MainWin/btnUpgrade\nuntil UpgradeWin\nwait 1\ndrag 450 800 450 100\nwait 1\n"
     "tap UpgradeWin/Cell#1\nwait 1";
-
-/// A payment whose commits fail is not reported to the host, and so is delivered again when the host offers it anew.
-constexpr const char* kUnreportedDelivery =
-    "a delivery whose commit fails is never reported to the host, which then offers it again";
-
-/// The gold exchange takes the price in one commit and starts the delivery in a later one.
-constexpr const char* kExchangeBeforeDelivery = "the exchange takes the price before the delivery starts";
-
-/// Known: the day of the count of double-gold offers is kept only with a watched video, so a login without one resets
-/// the count.
-constexpr const char* kDoubleGoldCount = "known: a login resets the day's count of double-gold offers";
 
 /// The offer that a level unlocks opens when the level is left through its windows; after a kill in between it opens
 /// when the level is next left.
@@ -59,9 +69,17 @@ const std::pair<std::string, std::string> kOfferOfTheLevel = {
 const std::pair<std::string, std::string> kResultOnTheDevice = {
     "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
 
-/// Known: the pack that opening a hotel pays is granted on the way to the map, so a kill or a lost write before loses
-/// it.
-constexpr const char* kHotelPack = "known: the pack of a new hotel is lost when the game dies before the map";
+/// The result window counts a double-gold offer when it makes one, and a kill before it makes none: the player has
+/// one offer more that day.
+const std::pair<std::string, std::string> kDoubleGoldOffers[] = {
+    {"TodayLookAdGetDoubleTimes", "a kill before the result window leaves the day's double-gold offer uncounted"},
+    {"TodayLookAdGetDoubleTime", "the day of that count"},
+};
+
+/// The analytics mark of a first order is set when the order is made. When the disk fails until a kill, it is lost,
+/// and the host delivers the order again without a new one.
+const std::pair<std::string, std::string> kFirstOrderMark = {
+    "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again"};
 
 }  // namespace
 
@@ -74,7 +92,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "MainLevelLoss",
          .save = kFifthLevel,
          .screen = "hub\nstart-level",
@@ -94,7 +112,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "tap PassLevelRewardWin/btnClose\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "HotelUnlock",
          .save = "start-level 11120 90000\nkill",
          .screen = "hub\nstart-level",
@@ -102,16 +120,21 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "until ChapterWin\ntap ChapterWin/btnExit\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .killFault = kHotelPack,
-         .commitFault = kHotelPack,
-         .mayDiffer = {{"TodayLookAdGetDoubleTimes", kDoubleGoldCount}, kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+        {.name = "HardLevelVictory",
+         .save = "start-level 11115 5000\nkill",
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
         {.name = "SpurLevelVictory",
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .settle = kOpenSpurRoad,
          .doneKey = "spurlevel",
-         .fromLevelEnd = true,
-         .killFault = "known: the reward of a won spur level waits in memory for the return to the spur road"},
+         .fromLevelEnd = true},
         {.name = "SpurLevelLoss",
          .save = SpurLevel(11508),
          .screen = StartSpurLevel("btnEasy"),
@@ -123,7 +146,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
          .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy"),
          .doneKey = "TotalConsumRMB",
-         .commitFault = kUnreportedDelivery},
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "StoreDailyDiamonds",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
@@ -134,13 +157,13 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\nuntil DoubleGiftWin",
          .act = TakeReward("tap DoubleGiftWin/btnGift2"),
          .doneKey = "TotalConsumRMB",
-         .commitFault = kUnreportedDelivery},
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "SavingPot",
          .save = "set chapterprogress_11 11110\nset diamonds 0\nhub\nset savingpotnum 250",
          .screen = "hub\ntap MainWin/btnSavingPot\nuntil SavingPotWin",
          .act = TakeReward("tap SavingPotWin/btnAction") + "\ngone SavingPotWin",
          .doneKey = "TotalConsumRMB",
-         .commitFault = kUnreportedDelivery},
+         .mayDiffer = {kFirstOrderMark}},
         {.name = "VideoLadder",
          .save = "set chapterprogress_11 11107\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnFreeAd\nuntil AdWin",
@@ -151,13 +174,26 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = kOpenRoom,
          .act = "tap UpgradeWin/btnUpgrade\nsee MainWin/objUpgrade\nhub",
          .doneKey = "gold"},
-        {.name = "UpgradeByExchange",
-         .save = RoomUpgrade("") + "\nset gold 400",
-         .screen = kOpenRoom,
-         .act = "tap UpgradeWin/btnUpgrade\ntap NotEnoughWin/btnGo\nsee MainWin/objUpgrade\nhub",
-         .doneKey = "gold",
-         .killFault = kExchangeBeforeDelivery,
-         .commitFault = kExchangeBeforeDelivery},
+        {
+            .name = "UpgradeByExchange",
+            .save = RoomUpgrade("") + "\nset gold 400",
+            .screen = kOpenRoom,
+            .act = "tap UpgradeWin/btnUpgrade\ntap NotEnoughWin/btnGo\nsee MainWin/objUpgrade\nhub",
+            .doneKey = "gold",
+        },
+        {.name = "UpgradeHastenedByPrivilege",
+         .save = "include saves/season\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305134000\n"
+                 "host pay ok 0.1",
+         .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1\ntap BattlePassWin/btnGold\n"
+                   "until BattlePassGoldWin",
+         .act = TakeReward("tap BattlePassGoldWin/btnBuy") + "\nhub",
+         .doneKey = "battlepasshasbuy",
+         .mayDiffer = {kFirstOrderMark}},
+        {.name = "UpgradeDeliveredByPrivilege",
+         .save = PassAtTheInstantDelivery(),
+         .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1",
+         .act = TakeReward("tap gold/btnGet") + "\nhub",
+         .doneKey = "battlepassgoldgetlv"},
         {.name = "UpgradeFinishedByDiamonds",
          .save = RoomUpgrade(),
          .screen = kOpenRoom,
@@ -220,9 +256,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                  "tap btnSend\ntext AlertTip 发布成功\nkill",
          .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
          .act = "tap objGet\nsee objDel\nhub",
-         .doneKey = "diamonds",
-         .commitFault = "not yet mended: the backend marks the mail as received before its goods are on the disk, so a "
-                        "write that fails until a kill loses them"},
+         .doneKey = "diamonds"},
         {.name = "GiftCode",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnSet\ntap SetWin/btnShowExchange\ntap SetWin/objInputField\nkey erase 20\n"

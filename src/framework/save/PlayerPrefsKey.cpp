@@ -108,7 +108,8 @@ constexpr std::array kCatalogue{UpLoadOnlineData,
                                 FirstEnterLevel,
                                 FirstFinishLevel,
                                 FirstActive,
-                                FirstLogin};
+                                FirstLogin,
+                                MailReceiving};
 
 }  // namespace
 

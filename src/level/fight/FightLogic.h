@@ -115,8 +115,9 @@ private:
 
     void PlayVictoryAni();
     void ChangeOutDataOnVictory();
-    /// The result window's bonuses, paid with the victory so that they are saved with it.
-    void PayVictoryBonuses();
+    /// The result window's bonuses, and on a hard level its doubling of them and of the level's `gold`, paid with the
+    /// victory so that they are saved with it.
+    void PayVictoryBonuses(int gold);
     void PlayFailAni();
     void ShowDefeat();
     void ChangeOutDataOnFail();

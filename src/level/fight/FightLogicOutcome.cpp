@@ -4,6 +4,7 @@
 #include "framework/audio/SoundMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "level/config/HotelConfigHepler.h"
+#include "level/config/LevelConf.h"
 #include "level/entity/AniName.h"
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
@@ -76,7 +77,7 @@ void FightLogic::ChangeOutDataOnVictory() {
     const int earned = LevelCompontents::Instance().ResultGolds();
     const int gold = earned + DressedCompontents::Instance().ResultGoldBonus(earned);
     ItemComponent::Instance().AddItemNum(ItemId::Gold, gold);
-    PayVictoryBonuses();
+    PayVictoryBonuses(gold);
     if (LevelCompontents::Instance().IsSpurLevel()) {
         return;
     }
@@ -89,15 +90,21 @@ void FightLogic::ChangeOutDataOnVictory() {
     SavingPotComponent::Instance().AddDiamon();
 }
 
-void FightLogic::PayVictoryBonuses() {
-    const LevelCompontents& level = LevelCompontents::Instance();
-    const int bonus = VictoryBonusGold(HotelConfigHepler::Instance().GetLevelConf(level.CurLevel() - 1));
-    if (bonus > 0) {
-        ItemComponent::Instance().AddItemNum(ItemId::Gold, bonus);
-        TaskComponent::Instance().OnLevelGold(bonus);
-    }
+void FightLogic::PayVictoryBonuses(int gold) {
+    const auto pay = [](int sum) {
+        if (sum > 0) {
+            ItemComponent::Instance().AddItemNum(ItemId::Gold, sum);
+            TaskComponent::Instance().OnLevelGold(sum);
+        }
+    };
+    const LevelConf* won = HotelConfigHepler::Instance().GetLevelConf(LevelCompontents::Instance().CurLevel() - 1);
+    const int bonus = VictoryBonusGold(won);
+    pay(bonus);
     DataCollectMgr::Instance().CollectResourceGet(ItemComponent::Instance().ChapterGoldId(), bonus, "战斗结算",
                                                   "战斗结算金币奖励");
+    if (won && won->IsHard()) {
+        pay(gold + bonus);
+    }
 }
 
 void FightLogic::OnAttachFail(FailCondition condition) {

@@ -152,7 +152,8 @@ void FightResultWin::After(float seconds, Action step) {
 
 void FightResultWin::OnGoldChanged() {
     if (curLevelConf_ && curLevelConf_->IsHard()) {
-        OnDoubleReward();
+        // The victory has paid the doubling of a hard level already.
+        ShowDouble();
         After(jumpingNumberText_->Duration(), {this, &FightResultWin::OnDoubleChanged});
         return;
     }
@@ -182,15 +183,19 @@ void FightResultWin::OfferDouble(bool offer) {
     btnNext_->placement.anchoredPosition.x = offer ? nextX_ : 0;
 }
 
-int FightResultWin::OnDoubleReward() {
+void FightResultWin::ShowDouble() {
     doubled_ = true;
     // The doubled number has the costumes' gold in it, so a roll of that which is still to come must not cut in.
     stepTimer_.Reset();
     OfferDouble(false);
     ChangeGoldNumber(levelGold_, (levelGold_ + addGold_) * 2);
-    const int granted = levelGold_ + addGold_ + BonusGold();
-    AddGold(granted);
     std::ranges::for_each(bonuses_, &BonusCard::Double);
+}
+
+int FightResultWin::OnDoubleReward() {
+    const int granted = levelGold_ + addGold_ + BonusGold();
+    ShowDouble();
+    AddGold(granted);
     return granted;
 }
 

@@ -11,8 +11,8 @@ class Confetti;
 class JumpingNumberTextComponent;
 struct LevelConf;
 
-/// Celebrates a victory. The level's own gold has been granted already; this window pays the bonuses and offers to
-/// double the lot.
+/// Celebrates a victory, which has paid the level's gold and its bonuses already, doubled on a hard level. This window
+/// shows them and offers to double the lot for a video.
 class FightResultWin : public WindowBase {
 public:
     FightResultWin() : WindowBase(WinType::Pop) {}
@@ -36,7 +36,9 @@ private:
     void OnGoldChanged();
     void OnDoubleChanged();
     void OfferDouble(bool offer);
-    /// Answers the gold that it granted.
+    /// Rolls to the doubled number and doubles the bonuses shown.
+    void ShowDouble();
+    /// Doubles the payout and rolls to it. Answers the gold that it granted.
     int OnDoubleReward();
 
     void OnClickDouble();

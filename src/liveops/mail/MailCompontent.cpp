@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/events/EvtManager.h"
 #include "framework/save/DataUtils.h"
@@ -64,6 +65,25 @@ bool CanBeGranted(const MailData& mail) {
            (mail.storeid <= 0 || StoreConfMgr::Instance().Find(mail.storeid));
 }
 
+void Grant(const MailData& mail) {
+    if (mail.storeid > 0) {
+        SDKMgr::Instance().OnPayBack(true, mail.storeid, 1, false, "");
+        return;
+    }
+    ItemComponent::Instance().AddItems(mail.itemIds, mail.itemNums);
+    DataCollectMgr::Instance().CollectResourceGet(mail.itemIds, mail.itemNums, "邮件", "邮件");
+}
+
+/// The mark is on the disk before the store hears of the receipt, and leaves it with the goods' arrival.
+bool MarkReceiving(std::int64_t id) {
+    DataUtils::SaveData(PlayerPrefsKey::MailReceiving, id, 1);
+    return Preferences::Commit();
+}
+
+void UnmarkReceiving(std::int64_t id) {
+    DataUtils::DelayKey(PlayerPrefsKey::FormatSaveDataKey(PlayerPrefsKey::MailReceiving.key, id));
+}
+
 bool IsMeantForThisPlayer(const MailData& mail, std::int64_t now) {
     const std::int64_t firstLogin =
         ParseNumber<std::int64_t>(DataUtils::GetStringData(PlayerPrefsKey::FirstLoginTime)).value_or(0);
@@ -107,6 +127,7 @@ void MailCompontent::TryBuildInbox() {
             }
         }
     }
+    SettleReceipts();
     std::ranges::stable_partition(acceptMail_, [this](const MailData& mail) { return !IsRead(mail); });
     UpLoadMailStatus();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::Mail);
@@ -134,6 +155,30 @@ bool MailCompontent::Admit(const MailData& mail) {
     selfMailStatus_->push_back({.id = mail.id, .acceptTime = TimeUtils::DateTimeToString(now)});
     needUpLoad_ = true;
     return true;
+}
+
+void MailCompontent::SettleReceipts() {
+    for (const MailStatus& status : *selfMailStatus_) {
+        if (!DataUtils::HasKey(PlayerPrefsKey::MailReceiving, status.id)) {
+            continue;
+        }
+        // Read in the store, the mail was received there; unread, the store never heard of it and it can be received.
+        if (const MailData* mail = FindMail(status.id); status.read && mail && CanBeGranted(*mail)) {
+            Grant(*mail);
+        } else if (status.read) {
+            Log::Warning(fmt::format("Mail {} was received but is no longer published; its goods are lost", status.id));
+        }
+        UnmarkReceiving(status.id);
+    }
+}
+
+const MailData* MailCompontent::FindMail(std::int64_t id) const {
+    for (const MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
+        if (const auto found = std::ranges::find(*list, id, &MailData::id); found != list->end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
 }
 
 const MailStatus* MailCompontent::GetMailStatus(std::int64_t id) const {
@@ -167,7 +212,8 @@ void MailCompontent::Receve(const MailData& mail) {
         FileAsRead(mail);
     } else if (status->read) {
         UIUtils::ShowPopAlert(Text::MailAlreadyReceived);
-    } else if (!CanBeGranted(mail)) {
+    } else if (!CanBeGranted(mail) || !MarkReceiving(mail.id)) {
+        UnmarkReceiving(mail.id);
         UIUtils::ShowPopAlert(Text::MailNotReceived);
     } else {
         status->read = true;
@@ -178,7 +224,8 @@ void MailCompontent::Receve(const MailData& mail) {
 
 void MailCompontent::OnRecevedResult(const MailData& mail, bool stored) {
     UIUtils::HideNetConect();
-    // After a write that only seemed to fail, the store would keep the mail as received; the next upload undoes that.
+    // After a write that only seemed to fail, the store would keep the mail as received; the next upload undoes that,
+    // and until then the mark stays, so that a game that dies first pays the mail at its next start.
     needUpLoad_ = !stored;
     if (!stored) {
         if (MailStatus* status = FindStatus(mail.id)) {
@@ -187,11 +234,9 @@ void MailCompontent::OnRecevedResult(const MailData& mail, bool stored) {
         UIUtils::ShowPopAlert(Text::MailNotReceived);
         return;
     }
-    if (mail.storeid > 0) {
-        SDKMgr::Instance().OnPayBack(true, mail.storeid, 1, false, "");
-    } else {
-        ItemComponent::Instance().AddItems(mail.itemIds, mail.itemNums);
-        DataCollectMgr::Instance().CollectResourceGet(mail.itemIds, mail.itemNums, "邮件", "邮件");
+    UnmarkReceiving(mail.id);
+    Grant(mail);
+    if (mail.storeid <= 0) {
         DisplayItemWin::Open(mail.itemIds, mail.itemNums);
     }
     FileAsRead(mail);

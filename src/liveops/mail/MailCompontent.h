@@ -21,7 +21,8 @@ public:
     bool IsRead(const MailData& mail) const;
     bool RedPoint() const;
 
-    /// Marks a mail as read. Its items are granted only once the store knows that, so they are never granted twice.
+    /// Marks a mail as read. Its items are granted only once the store knows that, so they are never granted twice;
+    /// a receipt that the store heard of before the game died is paid at the next start.
     void Receve(const MailData& mail);
     void Del(const MailData& mail);
 
@@ -42,6 +43,9 @@ private:
     bool Admit(const MailData& mail);
     void StoreStatuses(const Callback<bool>& done);
     void OnRecevedResult(const MailData& mail, bool stored);
+    /// Settles the receipts that were under way when the game last ended, once the statuses are known.
+    void SettleReceipts();
+    const MailData* FindMail(std::int64_t id) const;
     void FileAsRead(const MailData& mail);
 
     std::optional<MailDataList> serverDatas_;

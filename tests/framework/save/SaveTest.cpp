@@ -11,7 +11,7 @@ namespace Key = PlayerPrefsKey;
 using SaveTest = FrameworkTest;
 
 TEST_F(SaveTest, EveryPerIdKeyLeadsBackToItsOwnCatalogueEntry) {
-    EXPECT_EQ(Key::GetDataKeyDic().size(), 103);
+    EXPECT_EQ(Key::GetDataKeyDic().size(), 104);
     EXPECT_EQ(std::ranges::count(Key::GetDataKeyDic(), true, &DataKey::saveServer), 74);
     for (const DataKey& entry : Key::GetDataKeyDic()) {
         const std::string stored = Key::FormatSaveDataKey(entry.key, "11_11101");

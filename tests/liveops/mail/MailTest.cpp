@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
@@ -180,6 +181,26 @@ TEST_F(MailTest, AFailedWriteGrantsNothingAndCanBeRepeated) {
     server.answer.status = 200;
     Play("tap objGet\nuntil DisplayItemWin");
     EXPECT_EQ(Gained(), 5);
+}
+
+TEST_F(MailTest, AReceiptThatTheGameDiedInIsPaidOnceWhereTheStoreHeardOfIt) {
+    // The device saved its mark of the receipt; the store has the mail as read, or never heard of the receipt.
+    for (const bool heard : {true, false}) {
+        SCOPED_TRACE(heard);
+        Publish({Letter(1)});
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+        Store(roleId, "MailData", MailRecords::Encode(MailStatusList{{1, heard, false, "20260305110000"}}).value());
+        Play("set mailreceiving_1 1\nrestart\nhub");
+        EXPECT_EQ(Gained(), heard ? 5 : 0);
+        Play("restart\nhub");
+        EXPECT_FALSE(Preferences::HasKey("mailreceiving_1"));
+        EXPECT_EQ(Gained(), heard ? 5 : 0);
+        if (!heard) {
+            ReceiveFirst();
+            EXPECT_EQ(Gained(), 5);
+        }
+        diamonds = ItemComponent::Instance().Got();
+    }
 }
 
 TEST_F(MailTest, MalformedMailStaysUnread) {
