@@ -250,6 +250,19 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\ntap MainWin/btnLeague\nuntil GatherWin\ntext GatherWin/txtBtnDes 领取",
          .act = TakeReward("tap GatherWin/btnPlay") + "\nhub",
          .doneKey = "leagueticketsreceved"},
+        // The day's contest with its ticket taken, met again after its midnight: its rank reward waits at the login.
+        {.name = "LeagueRankReward",
+         .save = "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1\nhub\nclose\nclock +43300\n"
+                 "set signtime 20260306080000\nset TodayComplate_TodayTaskWin 20260306080000\n"
+                 "set TodayComplate_WinStreakWin 20260306080000\nset todaytasknexttime 20260307000000\n"
+                 "set todaytaskids 101-102-107",
+         .screen = "",
+         // The way back to the hub claims there; the goals that the last hours reached are shown first, then the rank's
+         // reward, then how the contest ended.
+         .act = "until LeagueRankWin\nhub",
+         .doneKey = "leaguecfgid",
+         .atLogin = true,
+         .mayDiffer = {{"leaguescorerank", "the next contest's simulated players, drawn by chance as it starts"}}},
         {.name = "Mail",
          .save = "include saves/early\ninclude saves/quiet\nhub\nback-office MailBackStage\n" +
                  OfficeField("mailname", "70032") + OfficeField("des", "70033") + OfficeField("item", "1002,5") +
