@@ -39,6 +39,13 @@ protected:
         }
     }
 
+    /// Hears the host's list of unfinished payments, accepts the re-issue and waits for its rewards on screen.
+    void AcceptReissueOf(const std::string& historyPays) {
+        SDKMgr::Instance().OnHistoryPayBack(historyPays);
+        ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
+        Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    }
+
     static void Buy(int product) { SDKMgr::Instance().Pay(product); }
     static int Diamonds() { return ItemComponent::Instance().Got(); }
     static bool ScreenIsFree() { return WindowMgr::Instance().CanClick(); }
@@ -284,9 +291,7 @@ TEST_F(PurchaseTest, AnswersThatNameTheHostsOwnOrderIdsEndTheirOwnPayments) {
 
 TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
     LogIn();
-    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["121","9002"]})");
-    ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
-    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    AcceptReissueOf(R"({"historyPays":["121","9002"]})");
     // The saving pot's diamonds and gold, to which the plain product's goods are added.
     EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_1002 210", "item_1001 100", "item_6 2"}));
     EXPECT_EQ(Diamonds(), 210);
@@ -295,9 +300,7 @@ TEST_F(PurchaseTest, AReissueShowsWhatEachSellerGrantsOnceAndAllTogether) {
 TEST_F(PurchaseTest, AReissuedGoldTrackShowsItsRowsDiamondsWithThePassRewards) {
     Play("include saves/season\nset diamonds 0");
     LogIn();
-    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["111"]})");
-    ASSERT_TRUE(SDKMgr::Instance().CheckHistoryPayData());
-    Play("tap SurePopWin/btnSure\nuntil DisplayItemWin\nwait 0.5");
+    AcceptReissueOf(R"({"historyPays":["111"]})");
     EXPECT_EQ(RewardsShown(), (std::vector<std::string>{"item_7 3", "item_8 1", "item_1002 30"}));
     EXPECT_EQ(Diamonds(), 30);
 }
