@@ -52,6 +52,7 @@ TEST_F(ReLiveWinTest, OnlyItsOwnProductPaysForARevive) {
     EXPECT_EQ(Level().fightTime.Value(), 40);
     EXPECT_TRUE(Level().HasSomeItem(LevelItemType::MoveSpeed));
     EXPECT_GT(Items().FreeSecondsLeft(4001), 29 * 60);
+    EXPECT_LE(Items().FreeSecondsLeft(4001), 30 * 60);
 
     RunOutOfTime();
     const int usualPrice = StoreConfMgr::Instance().GetModel(102)->price;
