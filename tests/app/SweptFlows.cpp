@@ -315,6 +315,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "tap FightResultWin/btnNext\nhub",
          .doneKey = "gold",
          .mayDiffer = {kNewOfferOfTheLevel}},
+        // From the second hotel on, a player who has not paid lately is offered the video in place of the paid revive.
         {.name = "MainLevelReviveByVideo",
          .save = "start-level 12105 90000\nkill\nset zuanshirelive 1",
          .screen = kUntilRevive,
@@ -335,6 +336,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "tap WinStreakWin/btnGotContinue",
          .act = "tap WinStreakWin/btnPlay\nhub",
          .doneKey = "winstreakcount"},
+        // The day's last claim, which pays the ladder's last gift and takes the ladder back to its first step.
         {.name = "DailyTaskLadderGift",
          .save = kLastTaskOfTheDay,
          .screen = "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
