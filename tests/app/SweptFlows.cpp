@@ -81,6 +81,29 @@ const std::pair<std::string, std::string> kDoubleGoldOffers[] = {
 const std::pair<std::string, std::string> kFirstOrderMark = {
     "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again"};
 
+/// The inn's fourteenth level, whose victory pays for its likes, smiles and matching keys and for keeping its
+/// condition, with the upgrades that 5000 gold buys.
+constexpr const char* kBonusLevel = "start-level 11114 5000\nkill";
+
+/// An offer that a level unlocks is listed as new when the level is left. After a kill in between, the next start
+/// unlocks it without listing it, as it unlocks every offer of a level that lies behind the player.
+const std::pair<std::string, std::string> kNewOfferOfTheLevel = {
+    "giftbagnewopenids", "the level's offer, unlocked at the next start after a kill before the level is left"};
+
+/// From the hub into the next main level, until the level is lost for want of play and offers a revive.
+constexpr const char* kUntilRevive = "hub\nstart-level\nuntil ReLiveWin 300";
+
+/// A day of the win streak at 3 wins, while the inn's sixteenth level is next, with the diamonds that keeping it costs.
+constexpr const char* kRunningStreak =
+    "set chapterprogress_11 11116\nset diamonds 100\nset winstreakendtime 20260306000000\n"
+    "set winstreakendconfid 2\nset winstreakcount 3\nset maxwinstreakcount 3";
+
+/// The day's first two tasks claimed and the third reached, on the last step of the gift ladder.
+constexpr const char* kLastTaskOfTheDay =
+    "include saves/early\nset chapterprogress_11 11109\nset todaytasknexttime 20260306000000\n"
+    "set todaytaskids 101-102-107\nset maintasknum_101 2\nset maintasknum_102 20\nset maintaskreceved_102 1\n"
+    "set maintasknum_107 400\nset maintaskreceved_107 1\nset todaytaskdayreward 6";
+
 }  // namespace
 
 const std::vector<SweptFlow>& SweptFlows() {
@@ -276,6 +299,49 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "type Bellhop888",
          .act = TakeReward("tap SetWin/btnExchange"),
          .doneKey = "diamonds"},
+        // A victory that pays bonus rows besides the level's gold.
+        {.name = "BonusLevelVictory",
+         .save = kBonusLevel,
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
+        // The result window's double, from the video's answer on. Until the answer a kill rightly leaves the payout
+        // single, as the window that offers it does not come back.
+        {.name = "ResultDoubledByVideo",
+         .save = kBonusLevel,
+         .screen = "hub\nstart-level\nplay-level\ntap FightResultWin/btnDouble\ngone FightResultWin/btnDouble",
+         .act = "tap FightResultWin/btnNext\nhub",
+         .doneKey = "gold",
+         .mayDiffer = {kNewOfferOfTheLevel}},
+        // From the second hotel on, a player who has not paid lately is offered the video in place of the paid revive.
+        {.name = "MainLevelReviveByVideo",
+         .save = "start-level 12105 90000\nkill\nset zuanshirelive 1",
+         .screen = kUntilRevive,
+         .act = "tap ReLiveWin/btnAdRelive\nwait 2",
+         .doneKey = "maintasknum_13"},
+        {.name = "MainLevelRevivePaid",
+         .save = std::string(kFifthLevel) + "\nset zuanshirelive 1",
+         .screen = kUntilRevive,
+         .act = "tap ReLiveWin/btnMoneyRelive\nwait 2",
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
+        // The streak broken by a loss and kept for diamonds, from the keeping on. Until then a kill rightly gives the
+        // streak up, as the count is saved at the loss and the offer does not come back.
+        {.name = "WinStreakKept",
+         .save = kRunningStreak,
+         .screen = std::string(kUntilRevive) +
+                   "\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\ntap FailWin/btnCloseRePlay\nuntil WinStreakWin\n"
+                   "tap WinStreakWin/btnGotContinue",
+         .act = "tap WinStreakWin/btnPlay\nhub",
+         .doneKey = "winstreakcount"},
+        // The day's last claim, which pays the ladder's last gift and takes the ladder back to its first step.
+        {.name = "DailyTaskLadderGift",
+         .save = kLastTaskOfTheDay,
+         .screen = "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
+         .act = TakeReward("tap TodayTaskWin/task1/btnReceive") + "\nhub",
+         .doneKey = "todaytaskdayreward"},
     };
     return flows;
 }
