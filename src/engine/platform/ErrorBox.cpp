@@ -1,0 +1,46 @@
+#include "engine/platform/ErrorBox.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DriverStartUp.h"
+
+namespace bellhop {
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Whether a box would reach a person: SDL shows one on X11 or Wayland, whatever the driver, unless told otherwise.
+bool DesktopAtHand() {
+    if (const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER); wanted && *wanted) {
+        std::string drivers(wanted);
+        std::ranges::transform(drivers, drivers.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (drivers.find("x11") == std::string::npos && drivers.find("wayland") == std::string::npos) {
+            return false;
+        }
+    }
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    if (!DesktopAtHand()) {
+        return false;
+    }
+    [[maybe_unused]] const DriverStartUp startUp;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning(fmt::format("the error cannot be shown in a box: {}", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bellhop
