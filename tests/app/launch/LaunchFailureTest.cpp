@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -28,7 +29,32 @@ struct Launch {
     std::vector<std::string> loggedErrors;
 };
 
+/// Keeps a launch that wrongly succeeds from opening a window and playing on, while it lives.
+class NoDesktop {
+public:
+    NoDesktop() {
+        for (const char* variable : kVariables) {
+            if (const char* value = std::getenv(variable)) {
+                kept_.emplace_back(variable, value);
+            }
+            unsetenv(variable);
+        }
+    }
+    ~NoDesktop() {
+        for (const auto& [variable, value] : kept_) {
+            setenv(variable, value.c_str(), 1);
+        }
+    }
+    NoDesktop(const NoDesktop&) = delete;
+    NoDesktop& operator=(const NoDesktop&) = delete;
+
+private:
+    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<const char*, std::string>> kept_;
+};
+
 Launch PlayWith(const std::vector<std::string>& arguments) {
+    const NoDesktop noDesktop;
     std::vector<const char*> argv{"bellhop"};
     for (const std::string& argument : arguments) {
         argv.push_back(argument.c_str());
@@ -62,6 +88,7 @@ TEST(LaunchFailure, AHeldProfileSaysWhichFolderAndToCloseTheOtherGame) {
 
     // A box that cannot be shown changes nothing.
     const char* argv[] = {"bellhop", "--profile", profile.Path().c_str()};
+    const NoDesktop noDesktop;
     const LogCapture log;
     EXPECT_EQ(PlayOnDesktop(3, argv, [](const LaunchNotice&) { throw std::runtime_error("no box"); }), 1);
 }
