@@ -17,7 +17,8 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-/// Whether a box would reach a person: SDL shows one on X11 or Wayland, whatever the driver, unless told otherwise.
+/// Whether a box would reach a person. SDL would show one on X11 or Wayland even while it is told to use a video driver
+/// that draws nowhere, but such a driver says that nobody is watching.
 bool DesktopAtHand() {
     if (const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER); wanted && *wanted) {
         std::string drivers(wanted);

@@ -84,7 +84,8 @@ TEST(LaunchFailure, AHeldProfileSaysWhichFolderAndToCloseTheOtherGame) {
     EXPECT_THAT(Shown(launch),
                 AllOf(HasSubstr(kTitle), HasSubstr("另一个正在运行的铃铛酒店"), HasSubstr("请先关闭另一个游戏"),
                       HasSubstr("--profile 文件夹"), HasSubstr("Close it and start again"),
-                      HasSubstr("Save folder: " + profile.Path().string())));
+                      HasSubstr("\n" + profile.Path().string() + "\n"), HasSubstr("the save folder above"),
+                      HasSubstr("\nDetails: the profile")));
 
     // A box that cannot be shown changes nothing.
     const char* argv[] = {"bellhop", "--profile", profile.Path().c_str()};
@@ -98,10 +99,9 @@ TEST(LaunchFailure, ACommandLineOrSettingsFileThatCannotBeUsedIsShownWithItsFaul
     const std::filesystem::path settings = folder.Write("local.json", "{\"backendUrl\": ");
     const Launch badSettings = PlayWith({"--profile", folder.Path() / "profile", "--settings", settings});
     EXPECT_EQ(badSettings.exitCode, 1);
-    EXPECT_THAT(Shown(badSettings),
-                AllOf(HasSubstr(kTitle), HasSubstr("设置文件无法读取"), HasSubstr("请改正这个文件"),
-                      HasSubstr("without --settings"), HasSubstr("Settings file: " + settings.string()),
-                      HasSubstr("malformed JSON")));
+    EXPECT_THAT(Shown(badSettings), AllOf(HasSubstr(kTitle), HasSubstr("设置文件无法读取"), HasSubstr("请改正这个文件"),
+                                          HasSubstr("without --settings"), HasSubstr("\n" + settings.string() + "\n"),
+                                          HasSubstr("malformed JSON")));
 
     const Launch badWidth = PlayWith({"--profile", folder.Path() / "profile", "--width", "5"});
     EXPECT_EQ(badWidth.exitCode, static_cast<int>(CLI::ExitCodes::ValidationError));
@@ -154,7 +154,8 @@ TEST(LaunchFailure, AFullOrReadOnlyDiskSaysWhichFolderAndWhatToDo) {
             GTEST_SKIP() << "this system gives no process a disk of its own";
         }
         EXPECT_THAT(*answer, testing::StartsWith(std::string("1\n") + kTitle));
-        EXPECT_THAT(*answer, HasSubstr("Save folder: " + profile.string()));
+        EXPECT_THAT(*answer, HasSubstr("\n" + profile.string() + "\n"));
+        EXPECT_THAT(*answer, HasSubstr("the save folder above"));
         for (const char* words : test.says) {
             EXPECT_THAT(*answer, HasSubstr(words));
         }
