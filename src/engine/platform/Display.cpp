@@ -11,13 +11,24 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Painter.h"
-#include "engine/platform/DriverStartUp.h"
 #include "engine/platform/EventTranslator.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/TextureCache.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace bellhop {
 namespace {
+
+/// The system's drivers never free some of what they allocate as they start. They are unloaded before the leak checker
+/// looks, so it cannot be told to ignore them by name.
+#ifdef __SANITIZE_ADDRESS__
+using DriverStartUp = __lsan::ScopedDisabler;
+#else
+struct DriverStartUp {};
+#endif
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;

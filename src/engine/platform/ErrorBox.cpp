@@ -7,7 +7,6 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DriverStartUp.h"
 
 namespace bellhop {
 namespace {
@@ -36,7 +35,6 @@ bool ShowErrorBox(const std::string& title, const std::string& text) {
     if (!DesktopAtHand()) {
         return false;
     }
-    [[maybe_unused]] const DriverStartUp startUp;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
         Log::Warning(fmt::format("the error cannot be shown in a box: {}", SDL_GetError()));
         return false;
