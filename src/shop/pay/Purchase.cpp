@@ -94,6 +94,15 @@ void Deliver(const StoreConf& product, int num, const std::string& orderId) {
     }
 }
 
+/// Whether the disk knows the order as delivered, in this run or an earlier one.
+bool WasDelivered(const std::string& orderId) {
+    if (orderId.empty() || !Preferences::HasKey(DeliveredKey(orderId))) {
+        return false;
+    }
+    Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+    return true;
+}
+
 }  // namespace
 
 void SDKMgr::Pay(int productId, int num) {
@@ -139,8 +148,7 @@ void SDKMgr::EndPendingPay(int pay) {
 }
 
 void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId) {
-    if (ok && !orderId.empty() && Preferences::HasKey(DeliveredKey(orderId))) {
-        Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+    if (ok && WasDelivered(orderId)) {
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -153,6 +161,22 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
         ReportPurchase(DataCollectKey::PaymentFail, *product, num, NothingPaidYet());
     }
     AnnouncePayEnd(false, productId);
+}
+
+void SDKMgr::OnLatePayBack(int productId, const std::string& orderId) {
+    if (WasDelivered(orderId)) {
+        return;
+    }
+    // Without the host's list, or once the re-issue has taken it, the answer is one that the player has had, or that
+    // the re-issue brings.
+    if (!TakeListedPurchase(productId)) {
+        Log::Warning(
+            fmt::format("A late payment answer for product {} is not delivered: the host lists it as "
+                        "delivered, or has not said yet",
+                        productId));
+        return;
+    }
+    OnPayBack(true, productId, 1, false, orderId);
 }
 
 void SDKMgr::ReportDelivered(bool isReOrder) {

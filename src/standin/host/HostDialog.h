@@ -21,6 +21,9 @@ enum class HostOutcome {
     Lost,
     /// As Ok, with the answer sent twice.
     Twice,
+    /// As Ok, with an answer to a payment that names no order, and comes again a second later; after the next login
+    /// it comes once more, with and without the order's id.
+    Repeat,
     /// Nothing happens, and the answer is malformed.
     Garbage,
     /// The call itself fails.

@@ -107,6 +107,38 @@ TEST_F(PurchaseTest, ALateAndRepeatedAnswerGrantsOnceAlsoAfterARestart) {
     EXPECT_EQ(Diamonds(), 10);
 }
 
+TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeliveredOnce) {
+    // The host answers without the order's id, again a second later, and once more after the next login.
+    Play("host pay repeat");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Wait(2);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(payEnds, std::vector{kPlainProduct});
+    EXPECT_TRUE(ScreenIsFree());
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 10);
+
+    // The game dies before the answer, which comes after the restart, while the host lists the order as unfinished.
+    Play("host pay repeat 5");
+    Buy(kPlainProduct);
+    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_EQ(OrdersOwed(), 0U);
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 20);
+
+    // Nor does a late answer deliver what the re-issue has.
+    Play("host pay lost");
+    Buy(kPlainProduct);
+    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 30);
+    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
+    EXPECT_EQ(Diamonds(), 30);
+}
+
 TEST_F(PurchaseTest, TheOrderRequestIsEncodedInItsFixedOrderAndItsReplyGoesToTheHost) {
     UseSettings(R"({"orderServerUrl": "https://pay.example", "appSecret": "a&b"})");
     LogIn();
@@ -161,6 +193,8 @@ TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
     driver.Wait(10.1);
     EXPECT_TRUE(ScreenIsFree());
     EXPECT_TRUE(driver.log().Contains("was not understood"));
+    // A late answer for a product that the host lists, and the store does not know.
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["777"]})");
     QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"777"})");
     EXPECT_EQ(payEnds, std::vector{-777});
     EXPECT_EQ(Diamonds(), 0);
