@@ -167,8 +167,8 @@ void SDKMgr::OnLatePayBack(int productId, const std::string& orderId) {
     if (WasDelivered(orderId)) {
         return;
     }
-    // Without the host's list, or once the re-issue has taken it, the answer is one that the player has had, or that
-    // the re-issue brings.
+    // The host's list is what it still owes. An answer for a product that it does not list has been delivered, or
+    // came before the list, and then the re-issue brings it.
     if (!TakeListedPurchase(productId)) {
         Log::Warning(
             fmt::format("A late payment answer for product {} is not delivered: the host lists it as "

@@ -119,21 +119,22 @@ TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeli
     RestartAndReissue();
     EXPECT_EQ(Diamonds(), 10);
 
-    // The game dies before the answer, which comes after the restart, while the host lists the order as unfinished.
-    Play("host pay repeat 5");
-    Buy(kPlainProduct);
-    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
-    RestartAndReissue();
+    // The game dies once the host has the payment and before its answer, which comes after the restart.
+    const auto payAndDie = [this](std::string_view outcome) {
+        Play(fmt::format("host pay {}", outcome));
+        Buy(kPlainProduct);
+        driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+        RestartAndReissue();
+    };
+    // While the host lists the order as unfinished.
+    payAndDie("repeat 5");
     EXPECT_EQ(Diamonds(), 20);
     EXPECT_EQ(OrdersOwed(), 0U);
     RestartAndReissue();
     EXPECT_EQ(Diamonds(), 20);
 
     // Nor does a late answer deliver what the re-issue has.
-    Play("host pay lost");
-    Buy(kPlainProduct);
-    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
-    RestartAndReissue();
+    payAndDie("lost");
     EXPECT_EQ(Diamonds(), 30);
     QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
     EXPECT_EQ(Diamonds(), 30);
