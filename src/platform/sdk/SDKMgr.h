@@ -55,8 +55,8 @@ public:
     void OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId);
 
     /// Completes a success of the host's payment page that answers no order of this run: a late answer to an order of
-    /// an earlier one. It is delivered only while the host lists its product as unfinished, and never twice for one
-    /// order id; the re-issue then offers that product once fewer.
+    /// an earlier one. It is delivered once play has started, only while the host lists its product as unfinished,
+    /// and never twice for one order id; the re-issue then offers that product once fewer.
     void OnLatePayBack(int productId, const std::string& orderId);
 
     /// Keeps the host's list of undelivered purchases until the hub asks for it.

@@ -167,6 +167,15 @@ void SDKMgr::OnLatePayBack(int productId, const std::string& orderId) {
     if (WasDelivered(orderId)) {
         return;
     }
+    // Until play starts, the cloud record may yet replace the goods; the host keeps the order, and the re-issue brings
+    // it at the hub.
+    if (!DataUtils::DataAsyncEnd()) {
+        Log::Warning(
+            fmt::format("A late payment answer for product {} came before play started; it is left to the "
+                        "re-issue",
+                        productId));
+        return;
+    }
     // The host's list is what it still owes. An answer for a product that it does not list has been delivered, or
     // came before the list, and then the re-issue brings it.
     if (!TakeListedPurchase(productId)) {

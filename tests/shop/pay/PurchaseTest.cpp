@@ -140,6 +140,19 @@ TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeli
     EXPECT_EQ(Diamonds(), 30);
 }
 
+TEST_F(PurchaseTest, ALateAnswerBeforeTheSaveIsDownloadedIsLeftToTheReissue) {
+    // The device's record is in the cloud; the late answer comes while the next start still waits for it.
+    Play("host pay repeat 5");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+    Play("close\nbackend-late 3\nlaunch\nlogin\nwait 5");
+    EXPECT_TRUE(driver.TryTap("SurePopWin/btnSure"));
+    driver.Wait(1);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(OrdersOwed(), 0U);
+}
+
 TEST_F(PurchaseTest, TheOrderRequestIsEncodedInItsFixedOrderAndItsReplyGoesToTheHost) {
     UseSettings(R"({"orderServerUrl": "https://pay.example", "appSecret": "a&b"})");
     LogIn();
