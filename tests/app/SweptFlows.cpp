@@ -297,9 +297,10 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
          .act = TakeReward("tap objGet") + "\nhub",
          .doneKey = "TotalConsumRMB"},
-        // The host answers without the order's id, again a second later, and once more after the next login.
+        // The host answers without the order's id, again a second later, and once more after the next login, which
+        // the slow backend has not yet given the save.
         {.name = "PaymentAnswerRepeated",
-         .save = "set chapterprogress_11 11104\nset diamonds 0\nhost pay repeat",
+         .save = "set chapterprogress_11 11104\nset diamonds 0\nhost pay repeat\nbackend-late 1",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
          .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy") + "\nwait 1",
          .doneKey = "TotalConsumRMB",

@@ -65,8 +65,8 @@ HostResult StandInHost::ListOrders(const Request& request) {
     Post(request, HostAnswer::HistoryPay, JsonFields::Write({{"historyPays", products}}));
     // A host that repeats itself sends the answers of the last run again, once the game has logged in.
     for (const HostStore::Order& order : store_.TakeRepeats()) {
-        PostPaid({}, order, true, kRepeatSeconds);
-        PostPaid({}, order, false, kRepeatSeconds);
+        PostPaid({}, order, true);
+        PostPaid({}, order, false);
     }
     return {};
 }
