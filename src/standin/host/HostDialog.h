@@ -21,8 +21,8 @@ enum class HostOutcome {
     Lost,
     /// As Ok, with the answer sent twice.
     Twice,
-    /// As Ok, with an answer to a payment that names no order, and comes again a second later; after the next login
-    /// it comes once more, with and without the order's id.
+    /// As Ok, but the answer to a payment names no order and comes again a second later; it comes once more with the
+    /// list of unfinished orders after the next login, with the order's id and without.
     Repeat,
     /// Nothing happens, and the answer is malformed.
     Garbage,

@@ -108,6 +108,9 @@ TEST_F(PurchaseTest, ALateAndRepeatedAnswerGrantsOnceAlsoAfterARestart) {
 }
 
 TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeliveredOnce) {
+    const auto answerNamingNoOrder = [] {
+        QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
+    };
     // The host answers without the order's id, again a second later, and once more after the next login.
     Play("host pay repeat");
     LogIn();
@@ -119,25 +122,38 @@ TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeli
     RestartAndReissue();
     EXPECT_EQ(Diamonds(), 10);
 
-    // The game dies once the host has the payment and before its answer, which comes after the restart.
+    // The game dies once the host has the payment and before its answer.
     const auto payAndDie = [this](std::string_view outcome) {
         Play(fmt::format("host pay {}", outcome));
         Buy(kPlainProduct);
         driver.Until([] { return OrdersOwed() == 1; }, "the payment");
-        RestartAndReissue();
+        driver.Kill();
     };
-    // While the host lists the order as unfinished.
-    payAndDie("repeat 5");
+    // The answer comes after the restart, twice, while the host lists the order as unfinished.
+    payAndDie("lost");
+    Play("restart\nuntil SurePopWin");
+    answerNamingNoOrder();
+    answerNamingNoOrder();
     EXPECT_EQ(Diamonds(), 20);
+    Play("tap SurePopWin/btnSure\nwait 1");
+    EXPECT_EQ(Diamonds(), 20) << "the re-issue no longer holds it";
+    // The host took the report for the last order that it announced; this answer came from the test.
+    Host().Store().FinishOrder(Host().Store().UnfinishedOrders().at(0).id);
+
+    // A host that repeats itself does so as the game logs in, and the re-issue brings the order once.
+    payAndDie("repeat 5");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 30);
     EXPECT_EQ(OrdersOwed(), 0U);
     RestartAndReissue();
-    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_EQ(Diamonds(), 30);
 
     // Nor does a late answer deliver what the re-issue has.
     payAndDie("lost");
-    EXPECT_EQ(Diamonds(), 30);
-    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
-    EXPECT_EQ(Diamonds(), 30);
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 40);
+    answerNamingNoOrder();
+    EXPECT_EQ(Diamonds(), 40);
 }
 
 TEST_F(PurchaseTest, ALateAnswerBeforeTheSaveIsDownloadedIsLeftToTheReissue) {
