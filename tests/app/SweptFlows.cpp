@@ -104,6 +104,21 @@ constexpr const char* kLastTaskOfTheDay =
     "set todaytaskids 101-102-107\nset maintasknum_101 2\nset maintasknum_102 20\nset maintaskreceved_102 1\n"
     "set maintasknum_107 400\nset maintaskreceved_107 1\nset todaytaskdayreward 6";
 
+/// Logs in on a new device with an account whose id a script can type into the back office.
+constexpr const char* kLogInAsPayer =
+    "launch\nuntil SurePopWin\ntap SurePopWin/btnSure\ntap btnPlayGame\ntap HostRealName/btnOk\ntap btnPlayGame\n"
+    "tap HostLogin/input\nkey erase 12\ntype payer1\ntap HostLogin/btnOk\nhub\n";
+
+/// A full saving pot, and a mail from the back office that re-issues its purchase to the player.
+std::string PotReissuedByMail() {
+    return std::string("set chapterprogress_11 11110\nset diamonds 0\ninclude saves/quiet\n") + kLogInAsPayer +
+           "set savingpotnum 250\nback-office MailBackStage\ntap target/field\ntap List/*=补单邮件\n" +
+           OfficeField("roleid", "PAYER1") +
+           // The pot's row lies below the list's fold; slow drags do not fling it past.
+           "tap storeid/field\ndrag 559 400 559 700 2\ndrag 559 400 559 700 2\ndrag 559 400 559 700 2\n"
+           "tap List/*=121:\ntap btnSend\ntext AlertTip 发布成功\nkill";
+}
+
 }  // namespace
 
 const std::vector<SweptFlow>& SweptFlows() {
@@ -342,6 +357,20 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
          .act = TakeReward("tap TodayTaskWin/task1/btnReceive") + "\nhub",
          .doneKey = "todaytaskdayreward"},
+        // A purchase that a mail re-issues: the pot's row grants its gold, and the pot its diamonds.
+        {.name = "MailStorePurchase",
+         .save = PotReissuedByMail(),
+         .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
+         .act = TakeReward("tap objGet") + "\nhub",
+         .doneKey = "TotalConsumRMB"},
+        // The host answers without the order's id, again a second later, and once more after the next login, which
+        // the slow backend has not yet given the save.
+        {.name = "PaymentAnswerRepeated",
+         .save = "set chapterprogress_11 11104\nset diamonds 0\nhost pay repeat\nbackend-late 1",
+         .screen = "hub\ntap MainWin/btnAdd\nwait 1",
+         .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy") + "\nwait 1",
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
     };
     return flows;
 }

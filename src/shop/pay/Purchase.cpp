@@ -94,6 +94,15 @@ void Deliver(const StoreConf& product, int num, const std::string& orderId) {
     }
 }
 
+/// Whether the disk knows the order as delivered, in this run or an earlier one.
+bool WasDelivered(const std::string& orderId) {
+    if (orderId.empty() || !Preferences::HasKey(DeliveredKey(orderId))) {
+        return false;
+    }
+    Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+    return true;
+}
+
 }  // namespace
 
 void SDKMgr::Pay(int productId, int num) {
@@ -139,8 +148,7 @@ void SDKMgr::EndPendingPay(int pay) {
 }
 
 void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId) {
-    if (ok && !orderId.empty() && Preferences::HasKey(DeliveredKey(orderId))) {
-        Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+    if (ok && WasDelivered(orderId)) {
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -153,6 +161,31 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
         ReportPurchase(DataCollectKey::PaymentFail, *product, num, NothingPaidYet());
     }
     AnnouncePayEnd(false, productId);
+}
+
+void SDKMgr::OnLatePayBack(int productId, const std::string& orderId) {
+    if (WasDelivered(orderId)) {
+        return;
+    }
+    // Until play starts, the cloud record may yet replace the goods; the host keeps the order, and the re-issue brings
+    // it at the hub.
+    if (!DataUtils::DataAsyncEnd()) {
+        Log::Warning(
+            fmt::format("A late payment answer for product {} came before play started; it is left to the "
+                        "re-issue",
+                        productId));
+        return;
+    }
+    // The host's list is what it still owes. An answer for a product that it does not list has been delivered, or
+    // came before the list, and then the re-issue brings it.
+    if (!TakeListedPurchase(productId)) {
+        Log::Warning(
+            fmt::format("A late payment answer for product {} is not delivered: the host lists it as "
+                        "delivered, or has not said yet",
+                        productId));
+        return;
+    }
+    OnPayBack(true, productId, 1, false, orderId);
 }
 
 void SDKMgr::ReportDelivered(bool isReOrder) {

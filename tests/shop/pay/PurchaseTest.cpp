@@ -107,6 +107,68 @@ TEST_F(PurchaseTest, ALateAndRepeatedAnswerGrantsOnceAlsoAfterARestart) {
     EXPECT_EQ(Diamonds(), 10);
 }
 
+TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeliveredOnce) {
+    const auto answerNamingNoOrder = [] {
+        QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
+    };
+    // The host answers without the order's id, again a second later, and once more after the next login.
+    Play("host pay repeat");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Wait(2);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(payEnds, std::vector{kPlainProduct});
+    EXPECT_TRUE(ScreenIsFree());
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 10);
+
+    // The game dies once the host has the payment and before its answer.
+    const auto payAndDie = [this](std::string_view outcome) {
+        Play(fmt::format("host pay {}", outcome));
+        Buy(kPlainProduct);
+        driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+        driver.Kill();
+    };
+    // The answer comes after the restart, twice, while the host lists the order as unfinished.
+    payAndDie("lost");
+    Play("restart\nuntil SurePopWin");
+    answerNamingNoOrder();
+    answerNamingNoOrder();
+    EXPECT_EQ(Diamonds(), 20);
+    Play("tap SurePopWin/btnSure\nwait 1");
+    EXPECT_EQ(Diamonds(), 20) << "the re-issue no longer holds it";
+    // The host took the report for the last order that it announced; this answer came from the test.
+    Host().Store().FinishOrder(Host().Store().UnfinishedOrders().at(0).id);
+
+    // A host that repeats itself does so as the game logs in, and the re-issue brings the order once.
+    payAndDie("repeat 5");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 30);
+    EXPECT_EQ(OrdersOwed(), 0U);
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 30);
+
+    // Nor does a late answer deliver what the re-issue has.
+    payAndDie("lost");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 40);
+    answerNamingNoOrder();
+    EXPECT_EQ(Diamonds(), 40);
+}
+
+TEST_F(PurchaseTest, ALateAnswerBeforeTheSaveIsDownloadedIsLeftToTheReissue) {
+    // The device's record is in the cloud; the late answer comes while the next start still waits for it.
+    Play("host pay repeat 5");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+    Play("close\nbackend-late 3\nlaunch\nlogin\nwait 5");
+    EXPECT_TRUE(driver.TryTap("SurePopWin/btnSure"));
+    driver.Wait(1);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(OrdersOwed(), 0U);
+}
+
 TEST_F(PurchaseTest, TheOrderRequestIsEncodedInItsFixedOrderAndItsReplyGoesToTheHost) {
     UseSettings(R"({"orderServerUrl": "https://pay.example", "appSecret": "a&b"})");
     LogIn();
@@ -161,6 +223,8 @@ TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
     driver.Wait(10.1);
     EXPECT_TRUE(ScreenIsFree());
     EXPECT_TRUE(driver.log().Contains("was not understood"));
+    // A late answer for a product that the host lists, and the store does not know.
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["777"]})");
     QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"777"})");
     EXPECT_EQ(payEnds, std::vector{-777});
     EXPECT_EQ(Diamonds(), 0);

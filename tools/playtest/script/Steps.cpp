@@ -43,7 +43,7 @@ void ChangeFocus(Script& script, StepWords args) {
 void ScriptHost(Script& script, StepWords args) {
     const std::optional<HostOutcome> outcome = ParseHostOutcome(args.Word(1));
     if (!outcome) {
-        throw PlaytestFailure("the outcomes are ok, cancel, fail, silent, lost, twice, garbage, error and ask");
+        throw PlaytestFailure("the outcomes are ok, cancel, fail, silent, lost, twice, repeat, garbage, error and ask");
     }
     script.driver.ScriptHost(args.Word(0), *outcome, args.NumberOr(2, 0));
 }
