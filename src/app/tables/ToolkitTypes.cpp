@@ -15,6 +15,7 @@
 #include "ui/popups/DesTip.h"
 #include "ui/popups/LoadingWin.h"
 #include "ui/popups/NetConectWin.h"
+#include "ui/popups/SaveNotice.h"
 #include "ui/popups/SurePopWin.h"
 #include "ui/scroll/ZScrollView.h"
 #include "ui/widgets/AutoSizeImage.h"
@@ -36,6 +37,7 @@ namespace bellhop {
 void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     // Components
     components.Add<AlertTipPopUp>("AlertTipPopUp");
+    components.Add<SaveNotice>("SaveNotice");
     components.Add<AsyncLoadObj>("AsyncLoadObj");
     components.Add<AutoSizeImage>("AutoSizeImage");
     components.Add<BaseItem>("BaseItem");
