@@ -37,7 +37,6 @@ namespace bellhop {
 void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     // Components
     components.Add<AlertTipPopUp>("AlertTipPopUp");
-    components.Add<SaveNotice>("SaveNotice");
     components.Add<AsyncLoadObj>("AsyncLoadObj");
     components.Add<AutoSizeImage>("AutoSizeImage");
     components.Add<BaseItem>("BaseItem");
@@ -57,6 +56,7 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<LoadingWin>("LoadingWin");
     components.Add<PlayAudioClips>("PlayAudioClips");
     components.Add<PrefabLanguage>("PrefabLanguage");
+    components.Add<SaveNotice>("SaveNotice");
     components.Add<SpineAniHandle>("SpineAniHandle");
     components.Add<WinPopAni>("WinPopAni");
     components.Add<ZButton>("ZButton");

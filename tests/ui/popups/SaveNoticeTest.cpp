@@ -25,11 +25,6 @@ std::vector<const Node*> DrawingOrder() {
     return order;
 }
 
-bool DrawnAfter(const Node& front, const Node& back) {
-    const std::vector<const Node*> order = DrawingOrder();
-    return std::ranges::find(order, &front) > std::ranges::find(order, &back);
-}
-
 bool Within(const Node* node, const Node& ancestor) {
     for (; node; node = node->Parent()) {
         if (node == &ancestor) {
@@ -37,6 +32,13 @@ bool Within(const Node* node, const Node& ancestor) {
         }
     }
     return false;
+}
+
+/// Whether `front` is drawn after everything in `back`, itself and all below it.
+bool DrawnAbove(const Node& front, const Node& back) {
+    const std::vector<const Node*> order = DrawingOrder();
+    const auto frontAt = std::ranges::find(order, &front);
+    return std::none_of(frontAt, order.end(), [&back](const Node* node) { return Within(node, back); });
 }
 
 class SaveNoticeTest : public GameTest {
@@ -51,9 +53,8 @@ protected:
 
 TEST_F(SaveNoticeTest, ShowsAboveEveryWindowWhileTheGameCannotSaveAndTakesNoTouch) {
     driver.FailDisk(true);
-    Play(
-        "tap MainWin/btnSet\nuntil SetWin\ntap SetWin/btnSound\nwait 0.5\ntext SaveNotice/txtTitle "
-        "存档失败，进度暂时无法保存");
+    Play("tap MainWin/btnSet\nuntil SetWin\ntap SetWin/btnSound\nwait 0.5");
+    EXPECT_EQ(TextAt("SaveNotice/txtTitle"), "存档失败，进度暂时无法保存");
     EXPECT_EQ(TextAt("SaveNotice/txtRetry"), "游戏会一直自动重试");
 
     WindowMgr& windows = WindowMgr::Instance();
@@ -61,9 +62,9 @@ TEST_F(SaveNoticeTest, ShowsAboveEveryWindowWhileTheGameCannotSaveAndTakesNoTouc
     Node& notice = *FindNodes("SaveNotice/notice").at(0);
     for (Node* below :
          {&windows.MainPanel(), &windows.PopPanel(), &windows.TipPanel(), &windows.CanvasRect().At("ShieldPanel")}) {
-        EXPECT_TRUE(DrawnAfter(notice, *below)) << below->name;
+        EXPECT_TRUE(DrawnAbove(notice, *below)) << below->name;
     }
-    EXPECT_TRUE(DrawnAfter(*FindNodes("Host").at(0), notice)) << "the host's dialogs lie above the game";
+    EXPECT_TRUE(DrawnAbove(*FindNodes("Host").at(0), notice)) << "the host's dialogs lie above the game";
 
     const std::vector<Node*> hits = PointerRouter::HitTest(ScreenPointOf(notice));
     ASSERT_FALSE(hits.empty());
