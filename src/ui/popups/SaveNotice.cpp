@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "framework/tables/ConfigsMgr.h"
 #include "framework/text/StringConfMgr.h"
 #include "ui/popups/SaveTexts.h"
 
@@ -18,7 +19,10 @@ void SaveNotice::Update() {
         return;
     }
     if (failing) {
-        // Read at each showing: saving can fail before the string table has loaded.
+        // Saving can fail before the tables have loaded, and a table that is read early stays empty for the run.
+        if (!ConfigsMgr::Instance().Loaded()) {
+            return;
+        }
         notice_->Require<Label>("txtTitle")->SetText(StringConfMgr::GetLanguage(Text::SaveFailing));
         notice_->Require<Label>("txtRetry")->SetText(StringConfMgr::GetLanguage(Text::SaveRetrying));
     }

@@ -4,6 +4,9 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "framework/text/StringConfMgr.h"
+#include "shop/pay/PayTexts.h"
 #include "tests/support/GameTest.h"
 #include "ui/window/WindowMgr.h"
 
@@ -43,15 +46,13 @@ bool DrawnAbove(const Node& front, const Node& back) {
 
 class SaveNoticeTest : public GameTest {
 protected:
-    SaveNoticeTest() {
-        Play("include saves/early\nhub");
-        driver.allowedErrors.emplace_back("the game cannot be saved");
-    }
+    SaveNoticeTest() { driver.allowedErrors.emplace_back("the game cannot be saved"); }
 
     static bool Shown() { return !FindNodes("SaveNotice/notice").empty(); }
 };
 
 TEST_F(SaveNoticeTest, ShowsAboveEveryWindowWhileTheGameCannotSaveAndTakesNoTouch) {
+    Play("include saves/early\nhub");
     driver.FailDisk(true);
     Play("tap MainWin/btnSet\nuntil SetWin\ntap SetWin/btnSound\nwait 0.5");
     EXPECT_EQ(TextAt("SaveNotice/txtTitle"), "存档失败，进度暂时无法保存");
@@ -78,6 +79,15 @@ TEST_F(SaveNoticeTest, ShowsAboveEveryWindowWhileTheGameCannotSaveAndTakesNoTouc
     driver.FailDisk(false);
     driver.Wait(0.1);
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(SaveNoticeTest, ADiskThatFailsFromTheStartIsToldOnceTheTextsHaveLoadedAndLeavesThemWhole) {
+    driver.FailDisk(true);
+    driver.Launch();
+    driver.Until([] { return Preferences::Failing(); }, "a commit of the boot screen");
+    Play("see SaveNotice/notice");
+    EXPECT_EQ(TextAt("SaveNotice/txtTitle"), "存档失败，进度暂时无法保存");
+    EXPECT_EQ(StringConfMgr::GetLanguage(Text::PurchaseUnderWay), "上一笔购买还在处理中");
 }
 
 }  // namespace
