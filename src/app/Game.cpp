@@ -41,6 +41,7 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
          {AddToolkitTypes, AddLevelTypes, AddHubTypes, AddPlatformTypes, AddShopTypes, AddLiveOpsTypes}) {
         addTypes(ComponentTypes::Get(), WindowMgr::Instance());
     }
+    AddToScene("SaveNotice");
     AddToScene("GamePlay");
     AddToScene("MainCamera");
     WireGame(options);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/JsonFields.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
@@ -27,6 +28,7 @@
 #include "platform/sdk/SDKMgr.h"
 #include "shop/pay/PayTexts.h"
 #include "shop/store/StoreConf.h"
+#include "ui/popups/SaveTexts.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
@@ -35,6 +37,8 @@ namespace bellhop {
 namespace {
 
 constexpr float kPendingSeconds = 10;
+/// How often an unreported delivery tries to reach the disk again.
+constexpr double kReportRetrySeconds = 1;
 
 /// The preference that remembers an order as delivered.
 std::string DeliveredKey(const std::string& orderId) {
@@ -112,7 +116,7 @@ void SDKMgr::Pay(int productId, int num) {
     // While the host has not heard of a delivery, a new order could be taken for it. The save may fail for long, so
     // the player is told why nothing happens.
     if (!unreported_.empty()) {
-        UIUtils::ShowPopAlert(Text::PurchaseUnderWay);
+        UIUtils::ShowPopAlert(Preferences::Failing() ? Text::SaveFailing : Text::PurchaseUnderWay);
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -195,15 +199,27 @@ void SDKMgr::ReportDelivered(bool isReOrder) {
     ReportSavedDeliveries();
     if (!unreported_.empty() && !reportRetry_.Active()) {
         Log::Warning("A delivery is not reported to the host until the game can be saved");
-        reportRetry_ = TimerMgr::Instance().AddLoopTimer(0, {this, &SDKMgr::ReportSavedDeliveries}, false,
-                                                         TimerData::kEndless, false);
+        reportRetry_ =
+            TimerMgr::Instance().AddLoopTimer(0, {this, &SDKMgr::RetryReport}, false, TimerData::kEndless, false);
+    }
+}
+
+void SDKMgr::RetryReport() {
+    // A commit that waits for the disk can take as long as the frame's own, which goes on retrying in any case; so
+    // it is not tried often, nor right after the frame's own commit has failed, when it would fail as well.
+    if (Time::SinceStart() >= nextReportTry_ && !Preferences::FrameCommitFailed()) {
+        ReportSavedDeliveries();
     }
 }
 
 void SDKMgr::ReportSavedDeliveries() {
     // The host forgets an order when it hears of it, so it hears only once the goods, the listeners' own among them,
     // are on the disk: an order that stays listed is offered again, while a forgotten one would be lost.
-    if (unreported_.empty() || !Preferences::Commit()) {
+    if (unreported_.empty()) {
+        return;
+    }
+    nextReportTry_ = Time::SinceStart() + kReportRetrySeconds;
+    if (!Preferences::Commit()) {
         return;
     }
     reportRetry_.Reset();

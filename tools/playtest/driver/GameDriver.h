@@ -60,6 +60,8 @@ public:
     void ScriptHost(std::string_view method, HostOutcome outcome, double delay = 0);
     /// Has the stand-in backend answer `seconds` late, in this run and in later ones.
     void SlowBackend(double seconds);
+    /// Has the disk refuse every commit of the save, or take them again as the options' gate lets it, from now on.
+    void FailDisk(bool fail) { diskFails_ = fail; }
 
     // The save
 
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<Game> game_;
     std::map<std::string, std::pair<HostOutcome, double>> hostScripts_;
     double backendLateness_ = 0;
+    bool diskFails_ = false;
     double playedSeconds_ = 0;
     double logicSeconds_ = 0;
 };
