@@ -165,6 +165,14 @@ void Database::Transaction(const std::function<void()>& work, bool durable) {
     }
 }
 
+void Database::Sync() {
+    // A checkpoint waits for the write-ahead log and then for the file that it is copied into.
+    if (Run("PRAGMA wal_checkpoint(FULL)").at(0).Int(0) != 0) {
+        throw StorageError(fmt::format("{}: another program holds the file", file_.string()),
+                           StorageError::Cause::InUse);
+    }
+}
+
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         throw StorageError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())),

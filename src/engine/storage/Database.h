@@ -50,6 +50,9 @@ public:
     /// returns, with all before it; any other survives the process being killed, but a power cut may lose it.
     void Transaction(const std::function<void()>& work, bool durable = true);
 
+    /// Puts every transaction so far on the disk, as a durable one would.
+    void Sync();
+
 private:
     struct Close {
         void operator()(sqlite3* connection) const;

@@ -113,14 +113,20 @@ bool Preferences::FrameCommitFailed() {
 }
 
 bool Preferences::Flush(bool durable) {
-    if (changed_.empty() && !deviceIdIsNew_) {
+    const bool nothingNew = changed_.empty() && !deviceIdIsNew_;
+    // A commit that must be on the disk also waits for what the frames before it wrote without waiting.
+    if (nothingNew && (!durable || !unsynced_)) {
         return true;
     }
     try {
         if (gate_ && !gate_(durable)) {
             throw StorageError("the disk refused the write");
         }
-        database_.Transaction([this] { WriteChanges(); }, durable);
+        if (nothingNew) {
+            database_.Sync();
+        } else {
+            database_.Transaction([this] { WriteChanges(); }, durable);
+        }
     } catch (const StorageError& error) {
         // Every frame tries again, so only the first failure of a run of them is logged.
         if (!std::exchange(failing_, true)) {
@@ -131,6 +137,7 @@ bool Preferences::Flush(bool durable) {
     changed_.clear();
     deviceIdIsNew_ = false;
     failing_ = false;
+    unsynced_ = !durable;
     return true;
 }
 

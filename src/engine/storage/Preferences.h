@@ -72,6 +72,8 @@ private:
     bool deviceIdIsNew_ = false;
     bool failing_ = false;
     bool frameFailed_ = false;
+    /// Whether a commit that did not wait for the disk has written since the last one that did.
+    bool unsynced_ = false;
 };
 
 }  // namespace bellhop

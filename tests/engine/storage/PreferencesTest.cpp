@@ -103,6 +103,28 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
+TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWrote) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    std::vector<bool> asked;
+    bool refuse = false;
+    Preferences preferences(profile.Path(), [&](bool durable) {
+        asked.push_back(durable);
+        return !refuse;
+    });
+    Preferences::SetInt("gold", 7);
+    ASSERT_TRUE(Preferences::CommitFrame());
+
+    // Nothing is new since the frame, but the frame's write may not be on the disk yet.
+    refuse = true;
+    EXPECT_FALSE(Preferences::Commit());
+    refuse = false;
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_TRUE(Preferences::CommitFrame());
+    EXPECT_THAT(asked, ElementsAre(false, true, true));
+}
+
 constexpr int kKeysPerFrame = 20;
 
 /// Writes the frame's number under many keys, over several pages, and tells the pipe of each commit. Frames take turns
