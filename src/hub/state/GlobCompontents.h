@@ -21,7 +21,8 @@ enum class StorePath { Player = 1, ShortOfDiamonds = 2 };
 class GlobCompontents : public Singleton<GlobCompontents> {
 public:
     void InitData();
-    /// Counts a day of play that has begun at midnight while the game runs, as the next start of play would.
+    /// Counts a day of play that has begun at midnight while the game runs, and starts the day's free diamonds again,
+    /// as the next start of play would.
     void CheckNewDay();
 
     /// Whether free diamonds can be claimed now.
