@@ -54,6 +54,11 @@ std::string PlayersPart(const std::string& ranking) {
     return fmt::format("{} of {} rows", mine, rows);
 }
 
+/// What a missing key reads as, where that is not nothing.
+const std::map<std::string, std::string, std::less<>> kDefaults = {
+    {"commonitem_10", "5"},  // the spur tickets, full
+};
+
 /// Widgets whose countdowns rightly differ, with the reason; what else they show is compared.
 const std::map<std::string, std::string, std::less<>> kUnequalCountdowns = {
     {"btnGiftGroup/", "an offer's time counts only while the game is played, and the restart was closed a while"},
@@ -180,8 +185,10 @@ std::string SavedDifferences(const SavedState& restarted, const SavedState& runn
     for (const std::string& key : keys) {
         const auto want = restarted.find(key);
         const auto got = running.find(key);
-        std::string a = want == restarted.end() ? "(none)" : want->second;
-        std::string b = got == running.end() ? "(none)" : got->second;
+        const auto fallback = kDefaults.find(key);
+        const std::string none = fallback == kDefaults.end() ? "(none)" : fallback->second;
+        std::string a = want == restarted.end() ? none : want->second;
+        std::string b = got == running.end() ? none : got->second;
         if (key == kRanking) {
             a = PlayersPart(a);
             b = PlayersPart(b);

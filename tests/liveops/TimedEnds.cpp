@@ -193,6 +193,9 @@ const std::vector<TimedEnd>& TimedEnds() {
             .windows = {"BattlePassWin"},
             // The window that tells of the season's end pays what was left unclaimed.
             .settledInTheHub = {"battlepassfreegetlv", "battlepassgoldgetlv", "gold", "commonitem"},
+            .mayDiffer = {{"battelpassendtime",
+                           "the level won is 11118, at which a start of play that finds the season "
+                           "over puts the next one off by a season's length"}},
         },
         // A season that ended a day ago, so the next may start at midnight.
         {

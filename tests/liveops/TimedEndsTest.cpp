@@ -72,6 +72,15 @@ const KeySet kChangedByTheLevel = {
     "maintasknum",       // the counts of tasks and achievements, which the level's play raises as it goes
 };
 
+/// What rightly differs after the level, where the reference has just been started again, with the reasons.
+const KeySet kRestartedKeys = {
+    "lastlogintime",  // a start of play notes its moment
+    "paidorder",      // the orders that the host answered, by ids that the moment of the session's start makes
+};
+const std::vector<std::string> kRestartedWidgets = {
+    "tranRewardsAni",  // what the level added flies to its button on the way back from it, not at a start of play
+};
+
 enum class Where { Hub, Level, Restart };
 
 /// Whether a run takes the feature's first action right after the end, as a player in the hub can, or only once the
@@ -285,6 +294,13 @@ Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where, Act act) {
         Play(script, row.look);
     }
     PassUntil(driver, kAfterLevel);
+    if (where == Where::Restart) {
+        // The reference is the save as it loads, with nothing held over in memory from the run.
+        watching = false;
+        driver.Kill();
+        driver.EnsurePlaying();
+        ComeToScreen(script, row);
+    }
     outcome.afterLevel = LookAndAct(script, row, watching);
     driver.RequireCleanLog();
     return outcome;
@@ -293,16 +309,24 @@ Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where, Act act) {
 namespace {
 
 /// What the level crossed may leave otherwise than the restart's level.
-struct Spent {
+struct Excused {
     KeySet keys;
-    std::vector<std::string> shownBy;
+    std::vector<std::string> widgets;
 };
 
-void ExpectSameLook(const Look& restarted, const Look& running, const TimedEnd& row, const Spent& spent = {}) {
-    EXPECT_EQ(SavedDifferences(restarted.saved, running.saved, row, spent.keys), "") << "saved";
-    EXPECT_EQ(ScreenDifferences(restarted.screen, running.screen, spent.shownBy), "") << "on the screen";
-    EXPECT_EQ(ScreenDifferences(restarted.window, running.window, spent.shownBy), "") << "in the feature's window";
-    EXPECT_EQ(SavedDifferences(restarted.acted, running.acted, row, spent.keys), "") << "saved after the first action";
+/// The same, with what differs after the level.
+Excused AfterLevel(Excused excused) {
+    excused.keys.insert(kRestartedKeys.begin(), kRestartedKeys.end());
+    excused.widgets.insert(excused.widgets.end(), kRestartedWidgets.begin(), kRestartedWidgets.end());
+    return excused;
+}
+
+void ExpectSameLook(const Look& restarted, const Look& running, const TimedEnd& row, const Excused& excused = {}) {
+    EXPECT_EQ(SavedDifferences(restarted.saved, running.saved, row, excused.keys), "") << "saved";
+    EXPECT_EQ(ScreenDifferences(restarted.screen, running.screen, excused.widgets), "") << "on the screen";
+    EXPECT_EQ(ScreenDifferences(restarted.window, running.window, excused.widgets), "") << "in the feature's window";
+    EXPECT_EQ(SavedDifferences(restarted.acted, running.acted, row, excused.keys), "")
+        << "saved after the first action";
 }
 
 }  // namespace
@@ -315,7 +339,7 @@ TEST_P(TimedEndsTest, TheEndCrossedInTheHubOrInALevelLeavesWhatARestartFinds) {
             const Outcome restarted = Cross(row, Where::Restart, Act::JustAfter);
             const Outcome running = Cross(row, Where::Hub, Act::JustAfter);
             ExpectSameLook(restarted.justAfter, running.justAfter, row);
-            ExpectSameLook(restarted.afterLevel, running.afterLevel, row);
+            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel({}));
         }
         // The player who acts only after the level, whether the end came in the hub or in the level.
         const Outcome restarted = Cross(row, Where::Restart, Act::AfterLevel);
@@ -327,20 +351,20 @@ TEST_P(TimedEndsTest, TheEndCrossedInTheHubOrInALevelLeavesWhatARestartFinds) {
             const Outcome running = Cross(row, Where::Hub, Act::AfterLevel);
             EXPECT_EQ(SavedDifferences(restarted.justAfter.saved, running.justAfter.saved, row), "") << "saved";
             EXPECT_EQ(ScreenDifferences(restarted.justAfter.screen, running.justAfter.screen), "") << "on the screen";
-            ExpectSameLook(restarted.afterLevel, running.afterLevel, row);
+            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel({}));
             EXPECT_EQ(running.windows, restarted.windows);
         }
         {
             SCOPED_TRACE("crossed in a level");
             const Outcome running = Cross(row, Where::Level, Act::AfterLevel);
-            const Spent spent{.keys = KeySet(row.spentAtStart.begin(), row.spentAtStart.end()),
-                              .shownBy = row.spentShownBy};
+            const Excused spent{.keys = KeySet(row.spentAtStart.begin(), row.spentAtStart.end()),
+                                .widgets = row.spentShownBy};
             KeySet changed = kChangedByTheLevel;
             changed.insert(spent.keys.begin(), spent.keys.end());
             changed.insert(row.settledInTheHub.begin(), row.settledInTheHub.end());
             EXPECT_EQ(SavedDifferences(restarted.justAfter.saved, running.justAfter.saved, row, changed), "")
                 << "saved inside the level";
-            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, spent);
+            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel(spent));
             EXPECT_EQ(running.windows, restarted.windows);
         }
     } catch (const PlaytestFailure& failure) {

@@ -27,6 +27,8 @@ public:
 
     /// Whether free diamonds can be claimed now.
     bool CheckDailyGiftState() const;
+    /// Lights the red dot when the next free diamonds fall due while the game runs. It runs every step.
+    void CheckFreeGiftDue();
 
     /// The link of the chain that is claimed next.
     int GetCurFreeGiftTimes() const;
@@ -81,6 +83,9 @@ public:
 private:
     void UpdateContinuityLoginDays();
     void InitFreeGiftData();
+
+    /// Whether the red dot was last told that free diamonds can be claimed.
+    bool freeGiftDue_ = false;
 };
 
 }  // namespace bellhop
