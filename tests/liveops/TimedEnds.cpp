@@ -1,6 +1,7 @@
 #include "tests/liveops/TimedEnds.h"
 
 #include <string_view>
+#include <utility>
 
 namespace bellhop {
 namespace {
@@ -49,6 +50,26 @@ std::vector<std::string> Joined(std::vector<std::string> keys, const std::vector
 
 /// The first action of most windows: the claim of whatever is due.
 const std::vector<std::string> kClaim = {"*=领取", "DisplayItemWin/btnClose"};
+
+/// What the end of a contest owes the player.
+enum class Owed { Nothing, RankReward };
+
+/// A day's contest that ends at midnight, with the player in the level given up before it ends.
+TimedEnd Contest(std::string name, std::string save, Owed owed) {
+    const bool reward = owed == Owed::RankReward;
+    return {
+        .name = std::move(name),
+        .save = std::move(save),
+        .button = std::string(kLeague),
+        .act = kClaim,
+        .windows = reward ? std::vector<std::string>{"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"}
+                          : std::vector<std::string>{"LeagueEndWin", "GatherBeginWin", "GatherWin"},
+        // The rank reward is claimed in the window that the hub shows.
+        .settledInTheHub = reward ? Joined(kContestKeys, {"gold", "diamonds", "commonitem"}) : kContestKeys,
+        .leave = Leave::Quit,
+        .mayDiffer = kLikesOfThePlay,
+    };
+}
 
 }  // namespace
 
@@ -126,62 +147,18 @@ const std::vector<TimedEnd>& TimedEnds() {
             .windows = {"ComeBackPassLevelWin"},
         },
         // The day's contest, two likes short of its ticket.
-        {
-            .name = "League",
-            .save = "include saves/league\ninclude saves/quiet",
-            .button = std::string(kLeague),
-            .act = kClaim,
-            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
-            .settledInTheHub = kContestKeys,
-            .leave = Leave::Quit,
-            .mayDiffer = kLikesOfThePlay,
-        },
+        Contest("League", "include saves/league\ninclude saves/quiet", Owed::Nothing),
         // Without a ticket, in the promotion zone.
-        {
-            .name = "LeagueNoTicketPromoted",
-            .save = std::string(kLeagueThirdAtTheEnd),
-            .button = std::string(kLeague),
-            .act = kClaim,
-            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
-            .settledInTheHub = kContestKeys,
-            .leave = Leave::Quit,
-            .mayDiffer = kLikesOfThePlay,
-        },
+        Contest("LeagueNoTicketPromoted", std::string(kLeagueThirdAtTheEnd), Owed::Nothing),
         // The same, the player seventh, between the zones.
-        {
-            .name = "LeagueNoTicketBetween",
-            .save = "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900",
-            .button = std::string(kLeague),
-            .act = kClaim,
-            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
-            .settledInTheHub = kContestKeys,
-            .leave = Leave::Quit,
-            .mayDiffer = kLikesOfThePlay,
-        },
+        Contest("LeagueNoTicketBetween",
+                "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900", Owed::Nothing),
         // The day's contest with its ticket taken, so that its end owes a rank reward.
-        {
-            .name = "LeagueRankReward",
-            .save = "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1",
-            .button = std::string(kLeague),
-            .act = kClaim,
-            .windows = {"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"},
-            // The rank reward is claimed in the window that the hub shows.
-            .settledInTheHub = Joined(kContestKeys, {"gold", "diamonds", "commonitem"}),
-            .leave = Leave::Quit,
-            .mayDiffer = kLikesOfThePlay,
-        },
+        Contest("LeagueRankReward", "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1",
+                Owed::RankReward),
         // The same, third, so that the claim pays the podium's reward and the next contest is a tier higher.
-        {
-            .name = "LeagueRankRewardPromoted",
-            .save = std::string(kLeagueThirdAtTheEnd) + "\nset leagueticketsreceved 1",
-            .button = std::string(kLeague),
-            .act = kClaim,
-            .windows = {"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"},
-            // The rank reward is claimed in the window that the hub shows.
-            .settledInTheHub = Joined(kContestKeys, {"gold", "diamonds", "commonitem"}),
-            .leave = Leave::Quit,
-            .mayDiffer = kLikesOfThePlay,
-        },
+        Contest("LeagueRankRewardPromoted", std::string(kLeagueThirdAtTheEnd) + "\nset leagueticketsreceved 1",
+                Owed::RankReward),
         // A season that ends at midnight with rewards left to claim.
         {
             .name = "PassSeason",
