@@ -22,8 +22,10 @@ void MountData(const GameOptions& options) {
 }
 
 void AddToScene(const std::string& prefab, Node& parent = Scene::Get().Root()) {
-    if (!Assets::Get().InstantiateNow("Assets/Prefabs/FirstScene/" + prefab + ".prefab", parent)) {
-        throw ContentError("the game cannot start without its " + prefab);
+    const std::string address = "Assets/Prefabs/FirstScene/" + prefab + ".prefab";
+    if (!Assets::Get().InstantiateNow(address, parent)) {
+        // What is wrong inside it has been logged; the player is told which file to blame.
+        throw ContentError(address + ": the game cannot start without it");
     }
 }
 
@@ -39,6 +41,7 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
          {AddToolkitTypes, AddLevelTypes, AddHubTypes, AddPlatformTypes, AddShopTypes, AddLiveOpsTypes}) {
         addTypes(ComponentTypes::Get(), WindowMgr::Instance());
     }
+    AddToScene("SaveNotice");
     AddToScene("GamePlay");
     AddToScene("MainCamera");
     WireGame(options);

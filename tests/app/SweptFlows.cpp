@@ -81,6 +81,44 @@ const std::pair<std::string, std::string> kDoubleGoldOffers[] = {
 const std::pair<std::string, std::string> kFirstOrderMark = {
     "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again"};
 
+/// The inn's fourteenth level, whose victory pays for its likes, smiles and matching keys and for keeping its
+/// condition, with the upgrades that 5000 gold buys.
+constexpr const char* kBonusLevel = "start-level 11114 5000\nkill";
+
+/// An offer that a level unlocks is listed as new when the level is left. After a kill in between, the next start
+/// unlocks it without listing it, as it unlocks every offer of a level that lies behind the player.
+const std::pair<std::string, std::string> kNewOfferOfTheLevel = {
+    "giftbagnewopenids", "the level's offer, unlocked at the next start after a kill before the level is left"};
+
+/// From the hub into the next main level, until the level is lost for want of play and offers a revive.
+constexpr const char* kUntilRevive = "hub\nstart-level\nuntil ReLiveWin 300";
+
+/// A day of the win streak at 3 wins, while the inn's sixteenth level is next, with the diamonds that keeping it costs.
+constexpr const char* kRunningStreak =
+    "set chapterprogress_11 11116\nset diamonds 100\nset winstreakendtime 20260306000000\n"
+    "set winstreakendconfid 2\nset winstreakcount 3\nset maxwinstreakcount 3";
+
+/// The day's first two tasks claimed and the third reached, on the last step of the gift ladder.
+constexpr const char* kLastTaskOfTheDay =
+    "include saves/early\nset chapterprogress_11 11109\nset todaytasknexttime 20260306000000\n"
+    "set todaytaskids 101-102-107\nset maintasknum_101 2\nset maintasknum_102 20\nset maintaskreceved_102 1\n"
+    "set maintasknum_107 400\nset maintaskreceved_107 1\nset todaytaskdayreward 6";
+
+/// Logs in on a new device with an account whose id a script can type into the back office.
+constexpr const char* kLogInAsPayer =
+    "launch\nuntil SurePopWin\ntap SurePopWin/btnSure\ntap btnPlayGame\ntap HostRealName/btnOk\ntap btnPlayGame\n"
+    "tap HostLogin/input\nkey erase 12\ntype payer1\ntap HostLogin/btnOk\nhub\n";
+
+/// A full saving pot, and a mail from the back office that re-issues its purchase to the player.
+std::string PotReissuedByMail() {
+    return std::string("set chapterprogress_11 11110\nset diamonds 0\ninclude saves/quiet\n") + kLogInAsPayer +
+           "set savingpotnum 250\nback-office MailBackStage\ntap target/field\ntap List/*=补单邮件\n" +
+           OfficeField("roleid", "PAYER1") +
+           // The pot's row lies below the list's fold; slow drags do not fling it past.
+           "tap storeid/field\ndrag 559 400 559 700 2\ndrag 559 400 559 700 2\ndrag 559 400 559 700 2\n"
+           "tap List/*=121:\ntap btnSend\ntext AlertTip 发布成功\nkill";
+}
+
 }  // namespace
 
 const std::vector<SweptFlow>& SweptFlows() {
@@ -276,6 +314,63 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "type Bellhop888",
          .act = TakeReward("tap SetWin/btnExchange"),
          .doneKey = "diamonds"},
+        // A victory that pays bonus rows besides the level's gold.
+        {.name = "BonusLevelVictory",
+         .save = kBonusLevel,
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
+        // The result window's double, from the video's answer on. Until the answer a kill rightly leaves the payout
+        // single, as the window that offers it does not come back.
+        {.name = "ResultDoubledByVideo",
+         .save = kBonusLevel,
+         .screen = "hub\nstart-level\nplay-level\ntap FightResultWin/btnDouble\ngone FightResultWin/btnDouble",
+         .act = "tap FightResultWin/btnNext\nhub",
+         .doneKey = "gold",
+         .mayDiffer = {kNewOfferOfTheLevel}},
+        // From the second hotel on, a player who has not paid lately is offered the video in place of the paid revive.
+        {.name = "MainLevelReviveByVideo",
+         .save = "start-level 12105 90000\nkill\nset zuanshirelive 1",
+         .screen = kUntilRevive,
+         .act = "tap ReLiveWin/btnAdRelive\nwait 2",
+         .doneKey = "maintasknum_13"},
+        {.name = "MainLevelRevivePaid",
+         .save = std::string(kFifthLevel) + "\nset zuanshirelive 1",
+         .screen = kUntilRevive,
+         .act = "tap ReLiveWin/btnMoneyRelive\nwait 2",
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
+        // The streak broken by a loss and kept for diamonds, from the keeping on. Until then a kill rightly gives the
+        // streak up, as the count is saved at the loss and the offer does not come back.
+        {.name = "WinStreakKept",
+         .save = kRunningStreak,
+         .screen = std::string(kUntilRevive) +
+                   "\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\ntap FailWin/btnCloseRePlay\nuntil WinStreakWin\n"
+                   "tap WinStreakWin/btnGotContinue",
+         .act = "tap WinStreakWin/btnPlay\nhub",
+         .doneKey = "winstreakcount"},
+        // The day's last claim, which pays the ladder's last gift and takes the ladder back to its first step.
+        {.name = "DailyTaskLadderGift",
+         .save = kLastTaskOfTheDay,
+         .screen = "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
+         .act = TakeReward("tap TodayTaskWin/task1/btnReceive") + "\nhub",
+         .doneKey = "todaytaskdayreward"},
+        // A purchase that a mail re-issues: the pot's row grants its gold, and the pot its diamonds.
+        {.name = "MailStorePurchase",
+         .save = PotReissuedByMail(),
+         .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
+         .act = TakeReward("tap objGet") + "\nhub",
+         .doneKey = "TotalConsumRMB"},
+        // The host answers without the order's id, again a second later, and once more after the next login, which
+        // the slow backend has not yet given the save.
+        {.name = "PaymentAnswerRepeated",
+         .save = "set chapterprogress_11 11104\nset diamonds 0\nhost pay repeat\nbackend-late 1",
+         .screen = "hub\ntap MainWin/btnAdd\nwait 1",
+         .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy") + "\nwait 1",
+         .doneKey = "TotalConsumRMB",
+         .mayDiffer = {kFirstOrderMark}},
     };
     return flows;
 }

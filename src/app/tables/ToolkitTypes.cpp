@@ -15,6 +15,7 @@
 #include "ui/popups/DesTip.h"
 #include "ui/popups/LoadingWin.h"
 #include "ui/popups/NetConectWin.h"
+#include "ui/popups/SaveNotice.h"
 #include "ui/popups/SurePopWin.h"
 #include "ui/scroll/ZScrollView.h"
 #include "ui/widgets/AutoSizeImage.h"
@@ -55,6 +56,7 @@ void AddToolkitTypes(ComponentTypes& components, WindowMgr& windows) {
     components.Add<LoadingWin>("LoadingWin");
     components.Add<PlayAudioClips>("PlayAudioClips");
     components.Add<PrefabLanguage>("PrefabLanguage");
+    components.Add<SaveNotice>("SaveNotice");
     components.Add<SpineAniHandle>("SpineAniHandle");
     components.Add<WinPopAni>("WinPopAni");
     components.Add<ZButton>("ZButton");

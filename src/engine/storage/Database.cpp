@@ -32,6 +32,29 @@ Database::Value ColumnValue(sqlite3_stmt* statement, int column) {
     return {};
 }
 
+/// Why SQLite failed. Where it could not open, read or write a file, the system's error says why: a full disk often
+/// shows only as an input or output error, such as of the shared memory file.
+StorageError::Cause CauseOfFailure(int result, sqlite3* connection) {
+    switch (result & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return StorageError::Cause::Damaged;
+        case SQLITE_FULL:
+            return StorageError::Cause::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return StorageError::Cause::Unwritable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StorageError::Cause::InUse;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            return StorageError::CauseOf(sqlite3_system_errno(connection));
+        default:
+            return StorageError::Cause::Other;
+    }
+}
+
 }  // namespace
 
 std::int64_t Database::Row::Int(std::size_t column) const {
@@ -70,7 +93,7 @@ void Database::Open() {
     // Until the file has proved sound, closing it must not fold the write-ahead log into it.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (const std::string verdict = Run("PRAGMA integrity_check(1)").at(0).Text(0); verdict != "ok") {
-        throw StorageError(fmt::format("{}: {}", file_.string(), verdict), true);
+        throw StorageError(fmt::format("{}: {}", file_.string(), verdict), StorageError::Cause::Damaged);
     }
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -89,7 +112,8 @@ void Database::SetAside(const StorageError& damage) {
         std::error_code error;
         std::filesystem::rename(file_.string() + part, kept + part, error);
         if (error && error != std::errc::no_such_file_or_directory) {
-            throw StorageError(fmt::format("{}; it cannot be set aside: {}", damage.what(), error.message()));
+            throw StorageError(fmt::format("{}; it cannot be set aside: {}", damage.what(), error.message()),
+                               StorageError::CauseOf(error.value()));
         }
     }
     Log::Error(fmt::format("{}; the damaged file is kept as {}", damage.what(), kept));
@@ -144,7 +168,7 @@ void Database::Transaction(const std::function<void()>& work, bool durable) {
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         throw StorageError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())),
-                           result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+                           CauseOfFailure(result, connection_.get()));
     }
 }
 

@@ -99,7 +99,17 @@ bool Preferences::Commit() {
 }
 
 bool Preferences::CommitFrame() {
-    return Get().Flush(false);
+    Preferences& self = Get();
+    self.frameFailed_ = !self.Flush(false);
+    return !self.frameFailed_;
+}
+
+bool Preferences::Failing() {
+    return Get().failing_;
+}
+
+bool Preferences::FrameCommitFailed() {
+    return Get().frameFailed_;
 }
 
 bool Preferences::Flush(bool durable) {

@@ -47,6 +47,12 @@ public:
     /// longer than a frame; a power cut may lose the last moments, and never a commit made with Commit.
     static bool CommitFrame();
 
+    /// Whether the game cannot save at present: from a commit that could not write until one that could.
+    static bool Failing();
+
+    /// Whether the latest CommitFrame had something to write and could not; until the next one.
+    static bool FrameCommitFailed();
+
     /// A text that names this profile for good, DeleteAll notwithstanding.
     static std::string DeviceId();
 
@@ -65,6 +71,7 @@ private:
     std::string deviceId_;
     bool deviceIdIsNew_ = false;
     bool failing_ = false;
+    bool frameFailed_ = false;
 };
 
 }  // namespace bellhop

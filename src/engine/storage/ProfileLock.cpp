@@ -16,15 +16,19 @@ ProfileLock::ProfileLock(const std::filesystem::path& profile) {
     if (profile.empty()) {
         return;
     }
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(profile, reportedByOpen);
+    // A folder that cannot be made is reported for why, rather than for the lock file that is then missing.
+    std::error_code notMade;
+    std::filesystem::create_directories(profile, notMade);
     file_ = open((profile / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file_ < 0) {
-        throw StorageError(fmt::format("the profile {} cannot be opened: {}", profile.string(), std::strerror(errno)));
+        const int reason = notMade ? notMade.value() : errno;
+        throw StorageError(fmt::format("the profile {} cannot be opened: {}", profile.string(), std::strerror(reason)),
+                           StorageError::CauseOf(reason));
     }
     if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
         close(file_);
-        throw StorageError(fmt::format("the profile {} is in use by another running game", profile.string()));
+        throw StorageError(fmt::format("the profile {} is in use by another running game", profile.string()),
+                           StorageError::Cause::InUse);
     }
 }
 

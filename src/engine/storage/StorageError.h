@@ -8,14 +8,30 @@ namespace bellhop {
 /// A profile or a database cannot be opened, read or written.
 class StorageError : public std::runtime_error {
 public:
-    explicit StorageError(const std::string& message, bool damaged = false)
-        : std::runtime_error(message), damaged_(damaged) {}
+    /// What stands in the way, as far as the system tells.
+    enum class Cause {
+        Other,
+        /// The file's content is at fault, rather than the disk or the caller.
+        Damaged,
+        /// The disk, or the user's share of it, has no room left.
+        Full,
+        /// The folder or its files may not be written.
+        Unwritable,
+        /// Another process holds the profile.
+        InUse,
+    };
 
-    /// The file's content is at fault, rather than the disk or the caller.
-    bool Damaged() const { return damaged_; }
+    explicit StorageError(const std::string& message, Cause cause = Cause::Other)
+        : std::runtime_error(message), cause_(cause) {}
+
+    /// The cause for which the system reported an error number such as ENOSPC.
+    static Cause CauseOf(int errorNumber);
+
+    Cause cause() const { return cause_; }
+    bool Damaged() const { return cause_ == Cause::Damaged; }
 
 private:
-    bool damaged_;
+    Cause cause_;
 };
 
 }  // namespace bellhop

@@ -230,8 +230,9 @@ inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced};
 inline constexpr DataKey SpurLevelTicketTime{"spurleveltickettime", SaveType::String, kSynced};
 /// The spur level whose pack was won and is still to be paid; 0 for none.
 inline constexpr DataKey SpurRewardOwed{"spurrewardowed", SaveType::Int, kSynced};
-/// A mail whose receipt the store may have heard of while its goods are not yet saved, "1"; one per mail id. None
-/// means that no receipt is under way.
+/// A mail whose receipt the store may have heard of while its goods are not yet saved, "1"; one per mail id and
+/// account, "mailreceiving_<mail id>_<open id>". None means that no receipt is under way. Older builds wrote
+/// "mailreceiving_<mail id>", which holds for whichever account logs in.
 inline constexpr DataKey MailReceiving{"mailreceiving", SaveType::Int, kLocal};
 /// First entry of a level already reported; one per chapter and level id.
 inline constexpr DataKey FirstEnterLevel{"firstenterlevel", SaveType::Int, kLocal};

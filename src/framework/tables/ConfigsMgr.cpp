@@ -9,7 +9,10 @@ namespace bellhop {
 
 void ConfigsMgr::InitConfigs(Action action) {
     const auto keep = [this](const TextAsset& table) { configsCache_.try_emplace(table.name, table.text); };
-    ResMgr::Instance().LoadAssetWithLabel<TextAsset>("config", {this, keep}, std::move(action));
+    ResMgr::Instance().LoadAssetWithLabel<TextAsset>("config", {this, keep}, {this, [this, action = std::move(action)] {
+                                                                                  loaded_ = true;
+                                                                                  action();
+                                                                              }});
 }
 
 void ConfigsMgr::AddTextAsset(std::string name, std::string text) {

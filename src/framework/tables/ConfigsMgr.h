@@ -27,8 +27,12 @@ public:
     /// Hands a table's text out, once.
     std::optional<std::string> GetTextAsset(std::string_view name);
 
+    /// Whether InitConfigs has loaded the tables, so that a table read now is read whole.
+    bool Loaded() const { return loaded_; }
+
 private:
     std::map<std::string, std::string, std::less<>> configsCache_;
+    bool loaded_ = false;
 };
 
 }  // namespace bellhop

@@ -16,7 +16,6 @@ namespace bellhop {
 
 class Guest;
 class HotelInstallation;
-struct LevelItemConf;
 
 /// Takes a level (a "fight") from the play button to its end. The level's numbers are in LevelCompontents.
 ///
@@ -127,8 +126,8 @@ private:
     void CleanAll();
     void GrantReviveBoosters(const ReliveDataConfig& offer, ReliveType type);
 
-    /// Applies the booster of a "levelitem" row for free, and answers the row; null when there is none.
-    const LevelItemConf* GrantBooster(int levelItemId);
+    /// Applies the booster of a "levelitem" row for free, if there is such a row.
+    void GrantBooster(int levelItemId);
 
     GuestSpawner spawner_;
     RoomService roomService_;

@@ -4,8 +4,6 @@
 #include "framework/audio/SoundMgr.h"
 #include "level/entity/EntityMgr.h"
 #include "level/fight/FightLogic.h"
-#include "level/inventory/ItemComponent.h"
-#include "level/inventory/ItemConf.h"
 #include "level/inventory/LevelItemConf.h"
 #include "level/progress/LevelCompontents.h"
 #include "level/staff/Character.h"
@@ -55,22 +53,17 @@ void FightLogic::GrantReviveBoosters(const ReliveDataConfig& offer, ReliveType t
     if (type == ReliveType::Diamond) {
         GrantBooster(offer.diamon_use_item);
     } else if (type == ReliveType::Money) {
+        // The buff's minutes of free use came with the purchase.
         GrantBooster(offer.money_use_item);
-        const LevelItemConf* buff = GrantBooster(offer.money_use_buff);
-        const ItemConf* item = buff ? ItemConfMgr::Instance().GetModel(buff->itemid) : nullptr;
-        if (item && item->type == ItemType::TimedBooster) {
-            ItemComponent::Instance().AddItemNum(item->id, offer.money_use_buff_time);
-        }
+        GrantBooster(offer.money_use_buff);
     }
 }
 
-const LevelItemConf* FightLogic::GrantBooster(int levelItemId) {
-    const LevelItemConf* booster = LevelItemConfMgr::Instance().GetModel(levelItemId);
-    if (booster) {
+void FightLogic::GrantBooster(int levelItemId) {
+    if (const LevelItemConf* booster = LevelItemConfMgr::Instance().GetModel(levelItemId)) {
         LevelCompontents::Instance().AddUesItem(booster->itemType);
         UesItem(booster->itemType);
     }
-    return booster;
 }
 
 }  // namespace bellhop

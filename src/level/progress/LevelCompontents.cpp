@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "framework/events/Args.h"
+#include "framework/events/EvtManager.h"
+#include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimeUtils.h"
@@ -12,6 +15,8 @@
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelsConf.h"
 #include "level/inventory/ItemComponent.h"
+#include "level/inventory/ItemConf.h"
+#include "level/inventory/LevelItemConf.h"
 #include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/comeback/ComeBackCompontent.h"
 #include "liveops/league/LeagueCompontent.h"
@@ -54,6 +59,7 @@ void LevelCompontents::Init() {
 }
 
 void LevelCompontents::InitData() {
+    EvtManager::Instance().AddListener(EvtName::OnPayEnd, {this, &LevelCompontents::OnPayEnd});
     int furthest = HotelIds::FirstLevel;
     const HotelsConf* previous = nullptr;
     for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
@@ -67,6 +73,22 @@ void LevelCompontents::InitData() {
     SetMainLevel(furthest);
     ChangeCurChapterId(HotelIds::HotelOf(furthest));
     LoadSpurProgress();
+}
+
+void LevelCompontents::OnPayEnd(const Args& args) {
+    const auto& revives = GlobalConfMgr::Instance().GetMoneyReliveCost();
+    if (!args.Get<bool>(0) || std::ranges::find(revives, args.Get<int>(1)) == revives.end()) {
+        return;
+    }
+    // What a paid revive leaves beyond its level comes with the purchase, so that a revive delivered after a restart,
+    // away from its level, brings it too: the next revive costs more, and the buff's minutes of free use are kept.
+    DataUtils::SaveData(PlayerPrefsKey::OneYuanRlive, 1);
+    const ReliveDataConfig& offer = ReliveCf(failReason);
+    const LevelItemConf* buff = LevelItemConfMgr::Instance().GetModel(offer.money_use_buff);
+    const ItemConf* item = buff ? ItemConfMgr::Instance().GetModel(buff->itemid) : nullptr;
+    if (item && item->type == ItemType::TimedBooster) {
+        ItemComponent::Instance().AddItemNum(item->id, offer.money_use_buff_time);
+    }
 }
 
 int LevelCompontents::GetChapterProgress(int hotel) const {

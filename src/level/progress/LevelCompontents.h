@@ -12,6 +12,8 @@
 
 namespace bellhop {
 
+class Args;
+
 /// The player's way through the hotels: which are open, how far each road has come, and which level is played next.
 /// The numbers of that level are in the base class.
 class LevelCompontents : public Singleton<LevelCompontents>, public RunningLevel {
@@ -127,6 +129,7 @@ private:
 
     void SetCurLevel(int level);
     void SetMainLevel(int level);
+    void OnPayEnd(const Args& args);
     void SaveChapterProgress(int hotel, int level);
     void OnMainVictory();
     void OpenNextHotel();

@@ -199,9 +199,9 @@ void ReLiveWin::OnClickMoneyRelive() {
 }
 
 void ReLiveWin::OnPayEnd(const Args& datas) {
-    // The store can be opened from here, and what is bought there is no revive.
+    // The store can be opened from here, and what is bought there is no revive. The level model marks the revive as
+    // bought, wherever it is delivered.
     if (datas.Get<bool>(0) && datas.Get<int>(1) == product_->id) {
-        DataUtils::SaveData(PlayerPrefsKey::OneYuanRlive, 1);
         Revive(ReliveType::Money);
     }
 }

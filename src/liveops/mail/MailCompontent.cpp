@@ -74,14 +74,33 @@ void Grant(const MailData& mail) {
     DataCollectMgr::Instance().CollectResourceGet(mail.itemIds, mail.itemNums, "邮件", "邮件");
 }
 
+/// What follows "mailreceiving_" in the mark of a receipt: the mail and the account whose statuses hear of it. Another
+/// account on the device, whose statuses know nothing of that receipt, must neither pay nor forget it.
+std::string ReceivingMark(std::int64_t id) {
+    return fmt::format("{}_{}", id, HttpUtils::OpenId(PlayerBaseData::Instance().RoleId()));
+}
+
+/// The mark of a build whose marks named no account; it is settled for whoever logs in, as it was then.
+std::string AnyonesReceivingMark(std::int64_t id) {
+    return std::to_string(id);
+}
+
+bool IsMarked(const std::string& mark) {
+    return DataUtils::HasKey(PlayerPrefsKey::MailReceiving, mark);
+}
+
+void Unmark(const std::string& mark) {
+    DataUtils::DelayKey(PlayerPrefsKey::FormatSaveDataKey(PlayerPrefsKey::MailReceiving.key, mark));
+}
+
 /// The mark is on the disk before the store hears of the receipt, and leaves it with the goods' arrival.
 bool MarkReceiving(std::int64_t id) {
-    DataUtils::SaveData(PlayerPrefsKey::MailReceiving, id, 1);
+    DataUtils::SaveData(PlayerPrefsKey::MailReceiving, ReceivingMark(id), 1);
     return Preferences::Commit();
 }
 
 void UnmarkReceiving(std::int64_t id) {
-    DataUtils::DelayKey(PlayerPrefsKey::FormatSaveDataKey(PlayerPrefsKey::MailReceiving.key, id));
+    Unmark(ReceivingMark(id));
 }
 
 bool IsMeantForThisPlayer(const MailData& mail, std::int64_t now) {
@@ -159,7 +178,9 @@ bool MailCompontent::Admit(const MailData& mail) {
 
 void MailCompontent::SettleReceipts() {
     for (const MailStatus& status : *selfMailStatus_) {
-        if (!DataUtils::HasKey(PlayerPrefsKey::MailReceiving, status.id)) {
+        const std::string own = ReceivingMark(status.id);
+        const std::string anyones = AnyonesReceivingMark(status.id);
+        if (!IsMarked(own) && !IsMarked(anyones)) {
             continue;
         }
         // Read in the store, the mail was received there; unread, the store never heard of it and it can be received.
@@ -168,7 +189,8 @@ void MailCompontent::SettleReceipts() {
         } else if (status.read) {
             Log::Warning(fmt::format("Mail {} was received but is no longer published; its goods are lost", status.id));
         }
-        UnmarkReceiving(status.id);
+        Unmark(own);
+        Unmark(anyones);
     }
 }
 

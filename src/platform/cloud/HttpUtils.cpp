@@ -25,7 +25,7 @@ std::string StoreAddress(const char* path) {
     return GameStartConfigs::Instance().backendUrl + path;
 }
 
-std::string OpenId(const std::string& roleId, int gameId = GameStartConfigs::Instance().gameId) {
+std::string OpenIdIn(const std::string& roleId, int gameId) {
     return fmt::format("{}_{}", gameId, roleId);
 }
 
@@ -82,6 +82,10 @@ void AnnounceTime(const HttpResponse& response) {
 
 }  // namespace
 
+std::string HttpUtils::OpenId(const std::string& roleId) {
+    return OpenIdIn(roleId, GameStartConfigs::Instance().gameId);
+}
+
 void HttpUtils::GetData(const std::string& roleId, const std::string& key, ReadBack done) {
     ReadStore({{"open_id", OpenId(roleId)}, {"key", key}}, std::move(done));
 }
@@ -122,7 +126,7 @@ void HttpUtils::GetAllData(ReadBack done) {
 }
 
 void HttpUtils::GMSaveData(const std::string& roleId, const std::string& key, const std::string& value, int channelId) {
-    SendEnvelope(SealEnvelope(OpenId(roleId, channelId), key, value), {});
+    SendEnvelope(SealEnvelope(OpenIdIn(roleId, channelId), key, value), {});
 }
 
 void HttpUtils::GMGetAllUserData(const std::string& startDate, const std::string& endDate, ReadBack done) {

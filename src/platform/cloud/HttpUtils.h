@@ -19,6 +19,9 @@ public:
 
     static constexpr double TimeOut = 3;
 
+    /// The account under which the store keeps a role's values in this game.
+    static std::string OpenId(const std::string& roleId);
+
     /// Reads one value of a role; ServerBackData makes sense of the body.
     void GetData(const std::string& roleId, const std::string& key, ReadBack done);
 

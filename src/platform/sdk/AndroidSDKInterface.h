@@ -60,6 +60,9 @@ public:
     /// answer, or when the answer repeats one that was taken.
     std::optional<HostOrder> TakeHostOrder(const std::string& orderId, std::optional<int> productId = std::nullopt);
 
+    /// Whether an order of the product has been answered in this run, so that an answer naming no order may repeat it.
+    bool HasAnswered(int productId) const { return answeredProducts_.contains(productId); }
+
     /// The product of the last order request.
     int curPayId = 0;
 
@@ -69,6 +72,7 @@ private:
 
     std::deque<HostOrder> ordersAtHost_;
     std::unordered_set<std::string> answeredOrderIds_;
+    std::unordered_set<int> answeredProducts_;
 };
 
 }  // namespace bellhop

@@ -84,11 +84,17 @@ void QEVSDKCallBack::OnPayBack(const std::string& json) {
     SDKMgr& payments = SDKMgr::Instance();
     AndroidSDKInterface& bridge = AndroidSDKInterface::Instance();
     if (code == AndroidPayEvent::PaySuccess && productId) {
-        // A late or repeated answer ends no pending payment but its own.
         if (const auto order = bridge.TakeHostOrder(orderId, productId)) {
+            // A late answer ends no pending payment but its own. One that names no order is kept as delivered under
+            // the id of the order that it answers.
             payments.EndPendingPay(order->pay);
+            payments.OnPayBack(true, *productId, 1, false, orderId.empty() ? order->id : orderId);
+        } else if (orderId.empty() && bridge.HasAnswered(*productId)) {
+            // Where the host still owes an earlier order of the product, the re-issue delivers it.
+            Log::Warning("A payment answer that names no order may repeat one of this run; it is not delivered");
+        } else {
+            payments.OnLatePayBack(*productId, orderId);
         }
-        payments.OnPayBack(true, *productId, 1, false, orderId);
     } else if (code == AndroidPayEvent::PayCancel || code == AndroidPayEvent::PayFail) {
         // A failure names no product: it is the one of the order that it answers, which need not be the last.
         if (const auto order = bridge.TakeHostOrder(orderId)) {

@@ -54,6 +54,11 @@ public:
     /// pending state is the caller's to end, as the completion may belong to an earlier payment or to none.
     void OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId);
 
+    /// Completes a success of the host's payment page that answers no order of this run: a late answer to an order of
+    /// an earlier one. It is delivered once play has started, only while the host lists its product as unfinished,
+    /// and never twice for one order id; the re-issue then offers that product once fewer.
+    void OnLatePayBack(int productId, const std::string& orderId);
+
     /// Keeps the host's list of undelivered purchases until the hub asks for it.
     void OnHistoryPayBack(const std::string& json);
 
@@ -65,10 +70,13 @@ public:
 
 private:
     void ReissueHistoryPays();
+    /// Takes one entry of the product off the host's list of undelivered purchases; false when it lists none.
+    bool TakeListedPurchase(int productId);
 
     /// Tells the host that an order is delivered, once its goods are on the disk.
     void ReportDelivered(bool isReOrder);
     void ReportSavedDeliveries();
+    void RetryReport();
 
     TimerData payTimer_;
     int payCount_ = 0;
@@ -76,6 +84,8 @@ private:
     /// The re-issue flags of the deliveries that the host has not heard of yet, the oldest first.
     std::vector<bool> unreported_;
     TimerData reportRetry_;
+    /// When RetryReport may next wait for the disk, in seconds since launch.
+    double nextReportTry_ = 0;
     std::string historyPayData_;
     /// The hub has asked for the re-issue in this run, before the host had answered.
     bool awaitingHistory_ = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/JsonFields.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
@@ -27,6 +28,7 @@
 #include "platform/sdk/SDKMgr.h"
 #include "shop/pay/PayTexts.h"
 #include "shop/store/StoreConf.h"
+#include "ui/popups/SaveTexts.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/window/WinName.h"
 #include "ui/window/WindowMgr.h"
@@ -35,6 +37,8 @@ namespace bellhop {
 namespace {
 
 constexpr float kPendingSeconds = 10;
+/// How often an unreported delivery tries to reach the disk again.
+constexpr double kReportRetrySeconds = 1;
 
 /// The preference that remembers an order as delivered.
 std::string DeliveredKey(const std::string& orderId) {
@@ -94,6 +98,15 @@ void Deliver(const StoreConf& product, int num, const std::string& orderId) {
     }
 }
 
+/// Whether the disk knows the order as delivered, in this run or an earlier one.
+bool WasDelivered(const std::string& orderId) {
+    if (orderId.empty() || !Preferences::HasKey(DeliveredKey(orderId))) {
+        return false;
+    }
+    Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+    return true;
+}
+
 }  // namespace
 
 void SDKMgr::Pay(int productId, int num) {
@@ -103,7 +116,7 @@ void SDKMgr::Pay(int productId, int num) {
     // While the host has not heard of a delivery, a new order could be taken for it. The save may fail for long, so
     // the player is told why nothing happens.
     if (!unreported_.empty()) {
-        UIUtils::ShowPopAlert(Text::PurchaseUnderWay);
+        UIUtils::ShowPopAlert(Preferences::Failing() ? Text::SaveFailing : Text::PurchaseUnderWay);
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -139,8 +152,7 @@ void SDKMgr::EndPendingPay(int pay) {
 }
 
 void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const std::string& orderId) {
-    if (ok && !orderId.empty() && Preferences::HasKey(DeliveredKey(orderId))) {
-        Log::Warning(fmt::format("Order {} has been delivered already", orderId));
+    if (ok && WasDelivered(orderId)) {
         return;
     }
     const StoreConf* product = StoreConfMgr::Instance().GetModel(productId);
@@ -155,6 +167,31 @@ void SDKMgr::OnPayBack(bool ok, int productId, int num, bool isReOrder, const st
     AnnouncePayEnd(false, productId);
 }
 
+void SDKMgr::OnLatePayBack(int productId, const std::string& orderId) {
+    if (WasDelivered(orderId)) {
+        return;
+    }
+    // Until play starts, the cloud record may yet replace the goods; the host keeps the order, and the re-issue brings
+    // it at the hub.
+    if (!DataUtils::DataAsyncEnd()) {
+        Log::Warning(
+            fmt::format("A late payment answer for product {} came before play started; it is left to the "
+                        "re-issue",
+                        productId));
+        return;
+    }
+    // The host's list is what it still owes. An answer for a product that it does not list has been delivered, or
+    // came before the list, and then the re-issue brings it.
+    if (!TakeListedPurchase(productId)) {
+        Log::Warning(
+            fmt::format("A late payment answer for product {} is not delivered: the host lists it as "
+                        "delivered, or has not said yet",
+                        productId));
+        return;
+    }
+    OnPayBack(true, productId, 1, false, orderId);
+}
+
 void SDKMgr::ReportDelivered(bool isReOrder) {
     unreported_.push_back(isReOrder);
     // Nor may the cloud get goods that the disk has not: a next start from it would have them re-issued.
@@ -162,15 +199,27 @@ void SDKMgr::ReportDelivered(bool isReOrder) {
     ReportSavedDeliveries();
     if (!unreported_.empty() && !reportRetry_.Active()) {
         Log::Warning("A delivery is not reported to the host until the game can be saved");
-        reportRetry_ = TimerMgr::Instance().AddLoopTimer(0, {this, &SDKMgr::ReportSavedDeliveries}, false,
-                                                         TimerData::kEndless, false);
+        reportRetry_ =
+            TimerMgr::Instance().AddLoopTimer(0, {this, &SDKMgr::RetryReport}, false, TimerData::kEndless, false);
+    }
+}
+
+void SDKMgr::RetryReport() {
+    // A commit that waits for the disk can take as long as the frame's own, which goes on retrying in any case; so
+    // it is not tried often, nor right after the frame's own commit has failed, when it would fail as well.
+    if (Time::SinceStart() >= nextReportTry_ && !Preferences::FrameCommitFailed()) {
+        ReportSavedDeliveries();
     }
 }
 
 void SDKMgr::ReportSavedDeliveries() {
     // The host forgets an order when it hears of it, so it hears only once the goods, the listeners' own among them,
     // are on the disk: an order that stays listed is offered again, while a forgotten one would be lost.
-    if (unreported_.empty() || !Preferences::Commit()) {
+    if (unreported_.empty()) {
+        return;
+    }
+    nextReportTry_ = Time::SinceStart() + kReportRetrySeconds;
+    if (!Preferences::Commit()) {
         return;
     }
     reportRetry_.Reset();

@@ -1,5 +1,6 @@
 // The re-issue of purchases that the host holds as paid and the game never delivered.
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,16 +19,29 @@
 namespace bellhop {
 namespace {
 
-/// The entries of the host's list; one that is not a product id reads as nothing.
-std::vector<std::optional<int>> ReadAppHistoryPayList(const std::string& text) {
-    const auto answer = JsonFields::ParseObject(text);
+/// The host's answer with its list of undelivered purchases; nothing when it has none that is readable.
+std::optional<JsonFields::Json> ReadHistoryPays(const std::string& text) {
+    auto answer = JsonFields::ParseObject(text);
     if (!answer || !answer->contains("historyPays") || !answer->at("historyPays").is_array()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+/// An entry of the host's list; one that is not a product id reads as nothing.
+std::optional<int> ListedProduct(const JsonFields::Json& entry) {
+    return ParseNumber<int>(entry.is_string() ? entry.get<std::string>() : JsonFields::Write(entry));
+}
+
+std::vector<std::optional<int>> ReadAppHistoryPayList(const std::string& text) {
+    const auto answer = ReadHistoryPays(text);
+    if (!answer) {
         Log::Warning("The host's list of undelivered purchases was not understood");
         return {};
     }
     std::vector<std::optional<int>> productIds;
     for (const JsonFields::Json& entry : answer->at("historyPays")) {
-        productIds.push_back(ParseNumber<int>(entry.is_string() ? entry.get<std::string>() : JsonFields::Write(entry)));
+        productIds.push_back(ListedProduct(entry));
     }
     return productIds;
 }
@@ -66,6 +80,23 @@ void SDKMgr::ReissueHistoryPays() {
     if (!goods.itemIds.empty()) {
         WindowMgr::Instance().OpenWin(WinName::DisplayItem, {goods.itemIds, goods.counts});
     }
+}
+
+bool SDKMgr::TakeListedPurchase(int productId) {
+    std::optional<JsonFields::Json> answer = ReadHistoryPays(historyPayData_);
+    if (!answer) {
+        return false;
+    }
+    JsonFields::Json& entries = answer->at("historyPays");
+    const auto listed = std::find_if(entries.begin(), entries.end(), [productId](const JsonFields::Json& entry) {
+        return ListedProduct(entry) == productId;
+    });
+    if (listed == entries.end()) {
+        return false;
+    }
+    entries.erase(listed);
+    historyPayData_ = JsonFields::Write(*answer);
+    return true;
 }
 
 }  // namespace bellhop

@@ -21,6 +21,9 @@ enum class HostOutcome {
     Lost,
     /// As Ok, with the answer sent twice.
     Twice,
+    /// As Ok, but the answer to a payment names no order and comes again a second later; it comes once more with the
+    /// list of unfinished orders after the next login, with the order's id and without.
+    Repeat,
     /// Nothing happens, and the answer is malformed.
     Garbage,
     /// The call itself fails.

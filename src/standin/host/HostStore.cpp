@@ -15,6 +15,7 @@ HostStore::HostStore(const std::filesystem::path& file, const std::string& devic
     database_.Run(
         "CREATE TABLE IF NOT EXISTS account (slot INTEGER PRIMARY KEY, id TEXT, bound INTEGER, verified INTEGER)");
     database_.Run("CREATE TABLE IF NOT EXISTS orders (id TEXT, product_id TEXT)");
+    database_.Run("CREATE TABLE IF NOT EXISTS repeats (id TEXT, product_id TEXT)");
     const auto rows = database_.Run("SELECT id, bound, verified FROM account");
     if (rows.empty()) {
         account_.id = ToHex(Crypto::Sha1(deviceId)).substr(0, kAccountIdLength);
@@ -38,8 +39,22 @@ void HostStore::FinishOrder(const std::string& orderId) {
 }
 
 std::vector<HostStore::Order> HostStore::UnfinishedOrders() {
+    return Orders("SELECT id, product_id FROM orders ORDER BY rowid");
+}
+
+void HostStore::AddRepeat(const Order& order) {
+    database_.Run("INSERT INTO repeats VALUES (?, ?)", {order.id, order.productId});
+}
+
+std::vector<HostStore::Order> HostStore::TakeRepeats() {
+    std::vector<Order> orders = Orders("SELECT id, product_id FROM repeats ORDER BY rowid");
+    database_.Run("DELETE FROM repeats");
+    return orders;
+}
+
+std::vector<HostStore::Order> HostStore::Orders(Database::Sql query) {
     std::vector<Order> orders;
-    for (const Database::Row& row : database_.Run("SELECT id, product_id FROM orders ORDER BY rowid")) {
+    for (const Database::Row& row : database_.Run(query)) {
         orders.push_back({row.Text(0), row.Text(1)});
     }
     return orders;

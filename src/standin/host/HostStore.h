@@ -35,7 +35,15 @@ public:
     /// The oldest first.
     std::vector<Order> UnfinishedOrders();
 
+    /// An order whose answer is to come again after the next login, as a host that repeats itself sends it.
+    void AddRepeat(const Order& order);
+    /// Those orders, the oldest first; they are forgotten.
+    std::vector<Order> TakeRepeats();
+
 private:
+    /// The orders that the query selects, as id and product id.
+    std::vector<Order> Orders(Database::Sql query);
+
     Database database_;
     Account account_;
 };

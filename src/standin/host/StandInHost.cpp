@@ -20,6 +20,7 @@ std::optional<HostOutcome> ChoiceOf(HostOutcome scripted) {
             return std::nullopt;
         case HostOutcome::Lost:
         case HostOutcome::Twice:
+        case HostOutcome::Repeat:
             return HostOutcome::Ok;
         case HostOutcome::Garbage:
             return HostOutcome::Fail;
@@ -126,13 +127,14 @@ void StandInHost::Decide(const Request& request, HostDialog dialog) {
     }
 }
 
-void StandInHost::Post(const Request& request, std::string_view name, std::string text, std::string paidOrder) {
+void StandInHost::Post(const Request& request, std::string_view name, std::string text, std::string paidOrder,
+                       double later) {
     const HostOutcome scripted = request.script.outcome;
     if (scripted == HostOutcome::Garbage) {
         text.resize(text.size() / 2);
     }
     // The smallest step of time keeps even a prompt answer out of the frame that asked for it.
-    const double due = std::nextafter(Time::SinceStart() + request.script.delay, HUGE_VAL);
+    const double due = std::nextafter(Time::SinceStart() + request.script.delay + later, HUGE_VAL);
     const int copies = scripted == HostOutcome::Lost ? 0 : scripted == HostOutcome::Twice ? 2 : 1;
     outbox_.insert(outbox_.end(), copies, {name, std::move(text), due, std::move(paidOrder)});
 }

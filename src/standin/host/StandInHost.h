@@ -78,7 +78,9 @@ private:
 
     /// Settles the request by its script, or else by the player's answer to the dialog.
     void Decide(const Request& request, HostDialog dialog);
-    void Post(const Request& request, std::string_view name, std::string text, std::string paidOrder = {});
+    /// Sends a message when the request's delay and `later` seconds have passed.
+    void Post(const Request& request, std::string_view name, std::string text, std::string paidOrder = {},
+              double later = 0);
 
     HostResult Init(const Request& request);
     HostResult Ignore(const Request& request);
@@ -105,6 +107,10 @@ private:
     HostResult CompleteOrder(const Request& request);
     HostResult PlayVideo(const Request& request);
     void SettlePayment(const Request& request, HostOutcome outcome, const HostStore::Order& order);
+    /// The answer that an order has been paid, naming the order or not.
+    void PostPaid(const Request& request, const HostStore::Order& order, bool named, double later = 0);
+    /// Takes the id by value, as it may be one of the ids that it forgets.
+    void FinishOrder(std::string orderId);
     void EndVideo(const Request& request, HostOutcome outcome);
 
     HostStore store_;

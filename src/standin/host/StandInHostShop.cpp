@@ -8,6 +8,12 @@
 #include "standin/host/StandInHost.h"
 
 namespace bellhop {
+namespace {
+
+/// How long a host that repeats itself waits before it does.
+constexpr double kRepeatSeconds = 1;
+
+}  // namespace
 
 HostResult StandInHost::Pay(const Request& request) {
     const auto params = JsonFields::ParseObject(request.argument);
@@ -32,9 +38,21 @@ void StandInHost::SettlePayment(const Request& request, HostOutcome outcome, con
         return;
     }
     store_.AddOrder(order);
+    if (request.script.outcome != HostOutcome::Repeat) {
+        PostPaid(request, order, true);
+        return;
+    }
+    PostPaid(request, order, false);
+    PostPaid(request, order, false, kRepeatSeconds);
+    store_.AddRepeat(order);
+}
+
+void StandInHost::PostPaid(const Request& request, const HostStore::Order& order, bool named, double later) {
     Post(request, HostAnswer::Pay,
-         JsonFields::Write({{"code", AndroidPayEvent::PaySuccess}, {"msg", order.productId}, {"orderid", order.id}}),
-         order.id);
+         JsonFields::Write({{"code", AndroidPayEvent::PaySuccess},
+                            {"msg", order.productId},
+                            {"orderid", named ? order.id : std::string()}}),
+         order.id, later);
 }
 
 HostResult StandInHost::ListOrders(const Request& request) {
@@ -45,6 +63,11 @@ HostResult StandInHost::ListOrders(const Request& request) {
         products.push_back(order.productId);
     }
     Post(request, HostAnswer::HistoryPay, JsonFields::Write({{"historyPays", products}}));
+    // A host that repeats itself sends the answers of the last run again, once the game has logged in.
+    for (const HostStore::Order& order : store_.TakeRepeats()) {
+        PostPaid({}, order, true);
+        PostPaid({}, order, false);
+    }
     return {};
 }
 
@@ -52,12 +75,20 @@ HostResult StandInHost::CompleteOrder(const Request& request) {
     // The report names no order: it closes the last one paid, or the oldest of those given for re-issue. One for goods
     // that came by mail must not close an order that is still owed.
     if (request.argument == FlagText(true) && !listedOrders_.empty()) {
-        store_.FinishOrder(listedOrders_.front());
-        listedOrders_.pop_front();
+        FinishOrder(listedOrders_.front());
     } else if (request.argument == FlagText(false) && !announcedOrder_.empty()) {
-        store_.FinishOrder(std::exchange(announcedOrder_, {}));
+        FinishOrder(announcedOrder_);
     }
     return {};
+}
+
+void StandInHost::FinishOrder(std::string orderId) {
+    store_.FinishOrder(orderId);
+    // Finished either way, it is neither the last paid nor one that a re-issue is still to close.
+    std::erase(listedOrders_, orderId);
+    if (announcedOrder_ == orderId) {
+        announcedOrder_.clear();
+    }
 }
 
 HostResult StandInHost::PlayVideo(const Request& request) {

@@ -128,13 +128,12 @@ TEST_F(FightLogicTest, ATimeReviveGivesWhatItsKindPromises) {
         int seconds;
         int guests;
         std::vector<LevelItemType> boosters;
-        int freeMinutes;
     } cases[] = {
-        {ReliveType::Diamond, 20, 3, {LevelItemType::DoubleGold}, 0},
-        {ReliveType::Ad, 15, 2, {}, 0},
-        {ReliveType::Money, 40, 5, {LevelItemType::MakeSpeed, LevelItemType::MoveSpeed}, 30},
+        {ReliveType::Diamond, 20, 3, {LevelItemType::DoubleGold}},
+        {ReliveType::Ad, 15, 2, {}},
+        {ReliveType::Money, 40, 5, {LevelItemType::MakeSpeed, LevelItemType::MoveSpeed}},
     };
-    for (const auto& [type, seconds, guests, boosters, freeMinutes] : cases) {
+    for (const auto& [type, seconds, guests, boosters] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         BeginLevel();
         Play(25);
@@ -144,7 +143,8 @@ TEST_F(FightLogicTest, ATimeReviveGivesWhatItsKindPromises) {
         Fight().OnReLive(type);
         EXPECT_EQ(Level().useItems, boosters);
         EXPECT_EQ(Level().goldRate, type == ReliveType::Diamond ? 2 : 1);
-        EXPECT_EQ(Items().FreeSecondsLeft(4001), freeMinutes * 60);
+        // The paid revive's minutes of free use come with its purchase, and not twice.
+        EXPECT_EQ(Items().FreeSecondsLeft(4001), 0);
 
         Play(seconds - 1);
         EXPECT_EQ(GuestsCreated(), 4 + guests);

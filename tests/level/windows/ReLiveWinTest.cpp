@@ -52,10 +52,31 @@ TEST_F(ReLiveWinTest, OnlyItsOwnProductPaysForARevive) {
     EXPECT_EQ(Level().fightTime.Value(), 40);
     EXPECT_TRUE(Level().HasSomeItem(LevelItemType::MoveSpeed));
     EXPECT_GT(Items().FreeSecondsLeft(4001), 29 * 60);
+    EXPECT_LE(Items().FreeSecondsLeft(4001), 30 * 60);
 
     RunOutOfTime();
     const int usualPrice = StoreConfMgr::Instance().GetModel(102)->price;
     Play(fmt::format("text ReLiveWin/txtRMB {}\ngone ReLiveWin/objSign 0", usualPrice));
+}
+
+TEST_F(ReLiveWinTest, ARevivePaidForAndDeliveredAfterARestartIsBoughtAllTheSame) {
+    Begin(11105);
+    RunOutOfTime();
+    // The host takes the payment, and its answer is lost: the revive is delivered at the next start.
+    Play(R"(host pay lost
+            tap ReLiveWin/btnMoneyRelive
+            wait 3
+            restart
+            tap SurePopWin/btnSure
+            hub
+            expect oneYuanRelive 1)");
+    EXPECT_GT(Items().FreeSecondsLeft(4001), 29 * 60);
+
+    ReachStartPopup();
+    StartLevel();
+    RunOutOfTime();
+    Play(fmt::format("text ReLiveWin/txtRMB {}\ngone ReLiveWin/objSign 0",
+                     StoreConfMgr::Instance().GetModel(102)->price));
 }
 
 TEST_F(ReLiveWinTest, AVideoRevivesOnlyWhenItWasWatched) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/PlayerBaseData.h"
@@ -201,6 +202,40 @@ TEST_F(MailTest, AReceiptThatTheGameDiedInIsPaidOnceWhereTheStoreHeardOfIt) {
         }
         diamonds = ItemComponent::Instance().Got();
     }
+}
+
+TEST_F(MailTest, AReceiptThatTheGameDiedInIsPaidToItsOwnAccountOnlyOnASharedDevice) {
+    // Another account of the device had received the mail before.
+    constexpr const char* kOther = "OTHER1";
+    Publish({Letter(1)});
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    Store(kOther, "MailData", MailRecords::Encode(MailStatusList{{1, true, false, "20260305110000"}}).value());
+
+    // The store hears of this account's receipt, and the game dies before its goods are on the disk.
+    Play("backend-late 1\ntap MainWin/btnMail\ntap MailCell#0\ntap objGet");
+    {
+        Database rival(driver.Options().engine.profile / "preferences.db");
+        rival.Run("BEGIN IMMEDIATE");
+        driver.Until([this] { return Gained() == 5; }, "the receipt");
+        driver.Kill();
+    }
+    driver.log().TakeErrors();
+    Play("backend-late 0");
+
+    const auto logInAs = [this](const std::string& account) {
+        Play("launch");
+        HostStore::Account current = Host().Store().CurrentAccount();
+        current.id = account;
+        Host().Store().Save(current);
+        Play("login\nhub");
+        EXPECT_EQ(PlayerBaseData::Instance().RoleId(), account);
+    };
+    logInAs(kOther);
+    EXPECT_EQ(Gained(), 0) << "the other account has had the mail";
+    logInAs(roleId);
+    EXPECT_EQ(Gained(), 5);
+    Play("restart\nhub");
+    EXPECT_EQ(Gained(), 5);
 }
 
 TEST_F(MailTest, MalformedMailStaysUnread) {

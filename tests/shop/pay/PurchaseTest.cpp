@@ -1,5 +1,10 @@
+#include <functional>
+#include <set>
+
+#include "engine/core/Time.h"
 #include "engine/net/Form.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
@@ -107,6 +112,68 @@ TEST_F(PurchaseTest, ALateAndRepeatedAnswerGrantsOnceAlsoAfterARestart) {
     EXPECT_EQ(Diamonds(), 10);
 }
 
+TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeliveredOnce) {
+    const auto answerNamingNoOrder = [] {
+        QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
+    };
+    // The host answers without the order's id, again a second later, and once more after the next login.
+    Play("host pay repeat");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Wait(2);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(payEnds, std::vector{kPlainProduct});
+    EXPECT_TRUE(ScreenIsFree());
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 10);
+
+    // The game dies once the host has the payment and before its answer.
+    const auto payAndDie = [this](std::string_view outcome) {
+        Play(fmt::format("host pay {}", outcome));
+        Buy(kPlainProduct);
+        driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+        driver.Kill();
+    };
+    // The answer comes after the restart, twice, while the host lists the order as unfinished.
+    payAndDie("lost");
+    Play("restart\nuntil SurePopWin");
+    answerNamingNoOrder();
+    answerNamingNoOrder();
+    EXPECT_EQ(Diamonds(), 20);
+    Play("tap SurePopWin/btnSure\nwait 1");
+    EXPECT_EQ(Diamonds(), 20) << "the re-issue no longer holds it";
+    // The host took the report for the last order that it announced; this answer came from the test.
+    Host().Store().FinishOrder(Host().Store().UnfinishedOrders().at(0).id);
+
+    // A host that repeats itself does so as the game logs in, and the re-issue brings the order once.
+    payAndDie("repeat 5");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 30);
+    EXPECT_EQ(OrdersOwed(), 0U);
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 30);
+
+    // Nor does a late answer deliver what the re-issue has.
+    payAndDie("lost");
+    RestartAndReissue();
+    EXPECT_EQ(Diamonds(), 40);
+    answerNamingNoOrder();
+    EXPECT_EQ(Diamonds(), 40);
+}
+
+TEST_F(PurchaseTest, ALateAnswerBeforeTheSaveIsDownloadedIsLeftToTheReissue) {
+    // The device's record is in the cloud; the late answer comes while the next start still waits for it.
+    Play("host pay repeat 5");
+    LogIn();
+    Buy(kPlainProduct);
+    driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+    Play("close\nbackend-late 3\nlaunch\nlogin\nwait 5");
+    EXPECT_TRUE(driver.TryTap("SurePopWin/btnSure"));
+    driver.Wait(1);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(OrdersOwed(), 0U);
+}
+
 TEST_F(PurchaseTest, TheOrderRequestIsEncodedInItsFixedOrderAndItsReplyGoesToTheHost) {
     UseSettings(R"({"orderServerUrl": "https://pay.example", "appSecret": "a&b"})");
     LogIn();
@@ -161,6 +228,8 @@ TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
     driver.Wait(10.1);
     EXPECT_TRUE(ScreenIsFree());
     EXPECT_TRUE(driver.log().Contains("was not understood"));
+    // A late answer for a product that the host lists, and the store does not know.
+    SDKMgr::Instance().OnHistoryPayBack(R"({"historyPays":["777"]})");
     QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"777"})");
     EXPECT_EQ(payEnds, std::vector{-777});
     EXPECT_EQ(Diamonds(), 0);
@@ -185,7 +254,8 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
             driver.Frame();
             EXPECT_EQ(OrdersOwed(), 1U);
             Buy(kDoubledProduct);
-            driver.Until([] { return !FindNodes("*=上一笔购买还在处理中").empty(); }, "the reason why not");
+            driver.Until([] { return !FindNodes("AlertTip/*=存档失败，进度暂时无法保存").empty(); },
+                         "the reason why not");
             EXPECT_EQ(HostCalls("pay").size(), 1U) << "no new order while the host has not heard of the last";
             EXPECT_TRUE(ScreenIsFree());
             if (end == "upload") {
@@ -208,6 +278,71 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
         EXPECT_EQ(OrdersOwed(), 0U);
         driver.Kill();
     }
+}
+
+/// A disk that fails as the test says, and notes the frame of every commit that it is asked to take.
+class PurchaseRetryTest : public PurchaseTest {
+protected:
+    PurchaseRetryTest() {
+        driver.Options().engine.disk = [this](bool durable) { return Admit(durable); };
+        driver.allowedErrors.emplace_back("the game cannot be saved");
+    }
+    // The disk calls back into this object, so the game must not outlive it.
+    ~PurchaseRetryTest() override { driver.Kill(); }
+
+    bool Admit(bool durable) {
+        const std::int64_t frame = Time::Frame();
+        if (durable) {
+            durableFrames.push_back(frame);
+            return !failDurable;
+        }
+        if (failFrames(frame)) {
+            failedFrames.insert(frame);
+            return false;
+        }
+        return true;
+    }
+
+    bool failDurable = false;
+    std::function<bool(std::int64_t frame)> failFrames = [](std::int64_t) { return false; };
+    std::vector<std::int64_t> durableFrames;
+    std::set<std::int64_t> failedFrames;
+};
+
+TEST_F(PurchaseRetryTest, AReportThatWaitsForTheDiskTriesAboutOnceASecondAndNotRightAfterAFailedFrame) {
+    Play("host pay ok");
+    LogIn();
+    const int before = Diamonds();
+    Buy(kPlainProduct);
+    driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+    failDurable = true;
+    failFrames = [](std::int64_t) { return true; };
+    driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+
+    // While every commit fails, as when another program holds the save, only the frame's own commit waits for it.
+    durableFrames.clear();
+    driver.Wait(5);
+    EXPECT_THAT(durableFrames, testing::IsEmpty());
+    // A new purchase is refused for the reason that the player can do something about.
+    Buy(kDoubledProduct);
+    driver.Until([] { return !FindNodes("AlertTip/*=存档失败，进度暂时无法保存").empty(); }, "the reason why not");
+    EXPECT_EQ(HostCalls("pay").size(), 1U);
+
+    // While the game goes on saving and some frames can, the report tries once a second, in a frame after one that
+    // could save.
+    failFrames = [](std::int64_t frame) { return frame % 4 == 0; };
+    durableFrames.clear();
+    driver.onFrame = [written = 0]() mutable { Preferences::SetInt("played", ++written); };
+    driver.Wait(5);
+    EXPECT_THAT(durableFrames, testing::SizeIs(testing::AllOf(testing::Ge(4), testing::Le(6))));
+    for (const std::int64_t frame : durableFrames) {
+        EXPECT_FALSE(failedFrames.contains(frame - 1)) << "frame " << frame;
+    }
+    EXPECT_EQ(OrdersOwed(), 1U);
+
+    failDurable = false;
+    driver.Until([] { return OrdersOwed() == 0; }, "the report once the disk works", 1.5);
+    driver.onFrame = {};
 }
 
 TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {

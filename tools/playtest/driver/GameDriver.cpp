@@ -61,7 +61,11 @@ GameDriver::~GameDriver() = default;
 
 void GameDriver::Launch() {
     Kill();
-    game_ = std::make_unique<Game>(options_);
+    GameOptions options = options_;
+    options.engine.disk = [this, gate = options_.engine.disk](bool durable) {
+        return !diskFails_ && (!gate || gate(durable));
+    };
+    game_ = std::make_unique<Game>(options);
     if (options_.boot && !playsTutorial && !DataUtils::HasKey(PlayerPrefsKey::GUIDE)) {
         SkipTutorial();
     }

@@ -63,6 +63,8 @@ public:
     /// Starts the game's chance again from a seed, so that what follows plays out alike in runs that came to the same
     /// point by different ways.
     void SeedChance(std::uint64_t seed);
+    /// Has the disk refuse every commit of the save, or take them again as the options' gate lets it, from now on.
+    void FailDisk(bool fail) { diskFails_ = fail; }
 
     // The save
 
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<Game> game_;
     std::map<std::string, std::pair<HostOutcome, double>> hostScripts_;
     double backendLateness_ = 0;
+    bool diskFails_ = false;
     double playedSeconds_ = 0;
     double logicSeconds_ = 0;
 };

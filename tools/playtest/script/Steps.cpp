@@ -43,9 +43,20 @@ void ChangeFocus(Script& script, StepWords args) {
 void ScriptHost(Script& script, StepWords args) {
     const std::optional<HostOutcome> outcome = ParseHostOutcome(args.Word(1));
     if (!outcome) {
-        throw PlaytestFailure("the outcomes are ok, cancel, fail, silent, lost, twice, garbage, error and ask");
+        throw PlaytestFailure("the outcomes are ok, cancel, fail, silent, lost, twice, repeat, garbage, error and ask");
     }
     script.driver.ScriptHost(args.Word(0), *outcome, args.NumberOr(2, 0));
+}
+
+void FailDisk(Script& script, StepWords args) {
+    if (args.Word(0) != "fail" && args.Word(0) != "ok") {
+        throw PlaytestFailure("the disk can fail or be ok");
+    }
+    const bool fail = args.Word(0) == "fail";
+    if (fail) {
+        script.driver.allowedErrors.emplace_back("the game cannot be saved");
+    }
+    script.driver.FailDisk(fail);
 }
 
 void LogIn(Script& script, StepWords args) {
@@ -134,6 +145,7 @@ constexpr ScriptStep kSteps[] = {
     {"back-office", false, OpenOffice},
     {"clock", false, [](Script& s, StepWords a) { s.driver.SkipClock(a.Number(0)); }},
     {"close", false, [](Script& s, StepWords) { s.driver.Close(); }},
+    {"disk", false, FailDisk},
     {"drag", true, [](Script& s, StepWords a) { s.driver.Drag(a.Point(0), a.Point(2), a.NumberOr(4, 0.3)); }},
     {"expect", false, ExpectSaved},
     {"focus", true, ChangeFocus},

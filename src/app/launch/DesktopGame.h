@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/launch/LaunchFailure.h"
+
+namespace bellhop {
+
+/// Runs the game for a person, from its command line until its window closes. What stops the launch goes to the
+/// terminal, as always, and is shown to the player; the answer is then the exit code, which is 0 otherwise.
+int PlayOnDesktop(int argc, const char* const* argv, const ShowLaunchNotice& show);
+
+}  // namespace bellhop

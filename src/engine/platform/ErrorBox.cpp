@@ -1,0 +1,45 @@
+#include "engine/platform/ErrorBox.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace bellhop {
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Whether a box would reach a person. SDL would show one on X11 or Wayland even while it is told to use a video driver
+/// that draws nowhere, but such a driver says that nobody is watching.
+bool DesktopAtHand() {
+    if (const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER); wanted && *wanted) {
+        std::string drivers(wanted);
+        std::ranges::transform(drivers, drivers.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (drivers.find("x11") == std::string::npos && drivers.find("wayland") == std::string::npos) {
+            return false;
+        }
+    }
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    if (!DesktopAtHand()) {
+        return false;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning(fmt::format("the error cannot be shown in a box: {}", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bellhop

@@ -1,0 +1,21 @@
+#include "engine/storage/StorageError.h"
+
+#include <cerrno>
+
+namespace bellhop {
+
+StorageError::Cause StorageError::CauseOf(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+            return Cause::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Cause::Unwritable;
+        default:
+            return Cause::Other;
+    }
+}
+
+}  // namespace bellhop

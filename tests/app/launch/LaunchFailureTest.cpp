@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "app/launch/DesktopGame.h"
+#include "engine/core/Log.h"
+#include "engine/data/ContentError.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/driver/ScratchFolder.h"
+#include "tests/support/OwnDisk.h"
+
+namespace bellhop {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kTitle = "铃铛酒店无法启动";
+
+/// How a launch of the desktop game ended, and what it put before the player.
+struct Launch {
+    int exitCode = 0;
+    std::vector<LaunchNotice> shown;
+    std::vector<std::string> loggedErrors;
+};
+
+/// Keeps a launch that wrongly succeeds from opening a window and playing on, while it lives.
+class NoDesktop {
+public:
+    NoDesktop() {
+        for (const char* variable : kVariables) {
+            if (const char* value = std::getenv(variable)) {
+                kept_.emplace_back(variable, value);
+            }
+            unsetenv(variable);
+        }
+    }
+    ~NoDesktop() {
+        for (const auto& [variable, value] : kept_) {
+            setenv(variable, value.c_str(), 1);
+        }
+    }
+    NoDesktop(const NoDesktop&) = delete;
+    NoDesktop& operator=(const NoDesktop&) = delete;
+
+private:
+    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<const char*, std::string>> kept_;
+};
+
+Launch PlayWith(const std::vector<std::string>& arguments) {
+    const NoDesktop noDesktop;
+    std::vector<const char*> argv{"bellhop"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    const LogCapture log;
+    Launch launch;
+    launch.exitCode = PlayOnDesktop(static_cast<int>(argv.size()), argv.data(),
+                                    [&launch](const LaunchNotice& notice) { launch.shown.push_back(notice); });
+    launch.loggedErrors = log.Errors();
+    return launch;
+}
+
+/// The box's title and text, or a line that says there was none or more than one.
+std::string Shown(const Launch& launch) {
+    if (launch.shown.size() != 1) {
+        return "shown " + std::to_string(launch.shown.size()) + " times";
+    }
+    return launch.shown[0].title + "\n" + launch.shown[0].text;
+}
+
+TEST(LaunchFailure, AHeldProfileSaysWhichFolderAndToCloseTheOtherGame) {
+    const ScratchFolder profile;
+    const ProfileLock otherGame(profile.Path());
+    const Launch launch = PlayWith({"--profile", profile.Path()});
+    EXPECT_EQ(launch.exitCode, 1);
+    EXPECT_THAT(launch.loggedErrors, ElementsAre(HasSubstr("in use by another running game")));
+    EXPECT_THAT(Shown(launch),
+                AllOf(HasSubstr(kTitle), HasSubstr("另一个正在运行的铃铛酒店"), HasSubstr("请先关闭另一个游戏"),
+                      HasSubstr("--profile 文件夹"), HasSubstr("Close it and start again"),
+                      HasSubstr("\n" + profile.Path().string() + "\n"), HasSubstr("the save folder above"),
+                      HasSubstr("\nDetails: the profile")));
+
+    // A box that cannot be shown changes nothing.
+    const char* argv[] = {"bellhop", "--profile", profile.Path().c_str()};
+    const NoDesktop noDesktop;
+    const LogCapture log;
+    EXPECT_EQ(PlayOnDesktop(3, argv, [](const LaunchNotice&) { throw std::runtime_error("no box"); }), 1);
+}
+
+TEST(LaunchFailure, ACommandLineOrSettingsFileThatCannotBeUsedIsShownWithItsFault) {
+    const ScratchFolder folder;
+    const std::filesystem::path settings = folder.Write("local.json", "{\"backendUrl\": ");
+    const Launch badSettings = PlayWith({"--profile", folder.Path() / "profile", "--settings", settings});
+    EXPECT_EQ(badSettings.exitCode, 1);
+    EXPECT_THAT(Shown(badSettings), AllOf(HasSubstr(kTitle), HasSubstr("设置文件无法读取"), HasSubstr("请改正这个文件"),
+                                          HasSubstr("without --settings"), HasSubstr("\n" + settings.string() + "\n"),
+                                          HasSubstr("malformed JSON")));
+
+    const Launch badWidth = PlayWith({"--profile", folder.Path() / "profile", "--width", "5"});
+    EXPECT_EQ(badWidth.exitCode, static_cast<int>(CLI::ExitCodes::ValidationError));
+    EXPECT_THAT(Shown(badWidth),
+                AllOf(HasSubstr("启动游戏的命令有误"), HasSubstr("desktop shortcut"), HasSubstr("--width")));
+
+    const Launch version = PlayWith({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.shown, IsEmpty());
+}
+
+/// A profile that a game has used.
+void MakeProfile(const std::filesystem::path& profile) {
+    const Preferences preferences(profile);
+    Preferences::SetInt("gold", 5);
+    Preferences::Commit();
+}
+
+TEST(LaunchFailure, AFullOrReadOnlyDiskSaysWhichFolderAndWhatToDo) {
+    struct Case {
+        DiskState disk;
+        bool used;
+        std::vector<const char*> says;
+    };
+    const std::vector<const char*> full{"磁盘已满", "请清理出一些磁盘空间", "Free some space"};
+    const std::vector<const char*> readOnly{"游戏无法写入存档文件夹", "请检查这个文件夹的权限", "--profile 文件夹",
+                                            "Check the folder's permissions"};
+    const Case cases[] = {
+        {DiskState::Full, false, full},
+        {DiskState::Full, true, full},
+        {DiskState::ReadOnly, false, readOnly},
+        {DiskState::ReadOnly, true, readOnly},
+    };
+    const ScratchFolder disk;
+    const std::filesystem::path profile = disk.Path() / "bellhop";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << (test.disk == DiskState::Full ? "full" : "read-only")
+                                        << (test.used ? ", used" : ", new"));
+        const auto prepare = [&] {
+            if (test.used) {
+                MakeProfile(profile);
+            }
+        };
+        const auto launch = [&] {
+            const Launch launch = PlayWith({"--profile", profile});
+            return std::to_string(launch.exitCode) + "\n" + Shown(launch);
+        };
+        const std::optional<std::string> answer = OnOwnDisk(disk.Path(), test.disk, prepare, launch);
+        if (!answer) {
+            GTEST_SKIP() << "this system gives no process a disk of its own";
+        }
+        EXPECT_THAT(*answer, testing::StartsWith(std::string("1\n") + kTitle));
+        EXPECT_THAT(*answer, HasSubstr("\n" + profile.string() + "\n"));
+        EXPECT_THAT(*answer, HasSubstr("the save folder above"));
+        for (const char* words : test.says) {
+            EXPECT_THAT(*answer, HasSubstr(words));
+        }
+    }
+}
+
+/// Gives `copy` the same entries as `original`, as links, but for the one on `path`, which is a copy of its own.
+void MirrorAllBut(const std::filesystem::path& original, const std::filesystem::path& copy,
+                  const std::filesystem::path& path) {
+    std::filesystem::create_directories(copy);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(original)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name != *path.begin()) {
+            std::filesystem::create_symlink(entry.path(), copy / name);
+        } else if (std::next(path.begin()) != path.end()) {
+            MirrorAllBut(entry.path(), copy / name, path.lexically_relative(name));
+        }
+    }
+}
+
+TEST(LaunchFailure, AFirstScenePrefabThatCannotBeReadIsNamed) {
+    const ScratchFolder content;
+    const std::filesystem::path prefab = "assets/Prefabs/FirstScene/UIRoot.prefab";
+    MirrorAllBut(Engine::DefaultContent(), content.Path(), prefab);
+    content.Write(prefab, "<Node name=\"UIRoot\"");
+    GameOptions options;
+    options.engine.content = content.Path();
+
+    const LogCapture log;
+    try {
+        Game game(options);
+        FAIL() << "the game started";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(DescribeLaunchFailure(error, {}).text,
+                    AllOf(HasSubstr("游戏的数据文件无法读取"), HasSubstr("请重新安装游戏"),
+                          HasSubstr("Install the game again"), HasSubstr(prefab.filename().string())));
+    }
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UIRoot.prefab")));
+}
+
+}  // namespace
+}  // namespace bellhop
