@@ -1,10 +1,13 @@
 // Every timed feature meets its end while the game runs, once in the hub and once inside a level, and must come out
-// of it as the same save does when it is loaded after the end.
+// of it as the same save does when it is loaded after the end: right after the end, in the hub or in the level, and
+// again once the level is over, in every saved key, in what the hub and the feature's window show, and in what its
+// first action does.
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,24 +15,42 @@
 
 #include "framework/time/TimeUtils.h"
 #include "playtest/bot/Errands.h"
+#include "playtest/driver/ScratchFolder.h"
 #include "playtest/script/Script.h"
+#include "tests/liveops/TimedEndLook.h"
+#include "tests/liveops/TimedEnds.h"
+#include "tests/support/FrameworkTest.h"
 #include "tests/support/GameTest.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
 
-/// Where every case sets its end: the first midnight of the driver's clock.
-const DateTime kEnd(2026, 3, 6);
-
-/// Seconds before the end at which a run launches the game, enough to reach the hub.
-constexpr double kLaunchLead = 60;
+/// Seconds before the end at which a run launches the game: long enough for every periodic step of a feature, the
+/// slowest being the league's rivals at half an hour, to fall due on the last day.
+constexpr double kLaunchLead = 40 * 60;
 /// Seconds before the end at which the level starts that the end falls into.
 constexpr double kLevelLead = 20;
-/// Seconds of the hub on either side of the end, played frame by frame.
-constexpr double kHubLead = 3;
 /// How long the end has passed when a restart loads the save.
 constexpr double kRestartLag = 5;
+/// When the running game and the restarted one are compared, in seconds after the end: first right after it, in the
+/// hub or inside the level, and then once all have come back from the level.
+constexpr double kJustAfter = 30;
+constexpr double kAfterLevel = 6 * 60;
+/// Seconds into a level at which the bot pauses in every run, as it does for the look inside the level crossed, so
+/// that the same level plays out alike whenever it starts; and how long a level that is given up is played.
+constexpr double kLevelPause = kLevelLead + kJustAfter;
+constexpr double kGivenUpAfter = kLevelPause + 5;
+/// The seed of chance from the start of the level on, the same in every run.
+constexpr std::uint64_t kLevelSeed = 1;
+/// Seconds of a long wait that are played frame by frame before its end; the rest runs in long frames, as a device
+/// that sleeps in the hub would run it, and the timers still fire in every one.
+constexpr double kFineSeconds = 3;
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kLongFrame = 5;
+#else
+constexpr double kLongFrame = 2;
+#endif
 
 /// A player who has seen the day's windows and wins the next level with what is bought.
 constexpr std::string_view kPlayer = R"(include saves/quiet
@@ -42,231 +63,35 @@ set upgradeitemlevel_11003 3
 set upgradeitemlevel_11004 3
 )";
 
-/// The day's contest, its rivals still from a minute before the end, and the player third, in the promotion zone.
-constexpr std::string_view kLeagueThirdAtTheEnd =
-    "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900\n"
-    "set leaguescorerank 晚风掌柜+112+1-橘子船长+96+2-MyName+80+3-海盐汽水+70+4-云朵喵喵+46+5-薄荷团子+43+6-"
-    "星星旅人+40+7-晚风邮差+36+8-橘子小筑+36+8-海盐旅人+33+9-云朵掌柜+31+10-薄荷船长+30+11-星星小筑+27+12-"
-    "晚风团子+25+13-橘子汽水+22+14-海盐邮差+20+15-云朵团子+17+16-薄荷喵喵+15+17-星星船长+11+18-晚风旅人+8+19";
-
-enum class Leave { Win, Quit };
-
-/// The road whose hub screen the player waits on and whose next level is played.
-enum class Road { Main, Spur };
-
-struct TimedEnd {
-    std::string name;
-    /// Steps that set up the save, on top of kPlayer, so that the feature's end comes at kEnd.
-    std::string save;
-    /// The saved keys that hold the feature's state. A key that ends in "@day" holds a moment, compared by its date.
-    std::vector<std::string> keys;
-    /// Keys that a level started before the end changes on its start: they are compared only for the end in the hub.
-    std::vector<std::string> spentAtStart;
-    /// What the end opens by itself when the player next comes back to the hub. Only these are compared: the hub opens
-    /// others at start-up or after a level for reasons of their own.
-    std::vector<std::string> windows;
-    Leave leave = Leave::Win;
-    Road road = Road::Main;
-    /// Steps that look at the feature in the hub, as the player would, before its state is read.
-    std::string look;
+/// Keys that the level crossed has changed by the moment right after the end, with the reason: inside it they are not
+/// compared with the restart, whose level has not begun.
+const KeySet kChangedByTheLevel = {
+    "energy",            // spent at the start
+    "energyupdatetime",  // the same
+    "firstenterlevel",   // a report of the start to the analytics
+    "maintasknum",       // the counts of tasks and achievements, which the level's play raises as it goes
 };
 
-std::ostream& operator<<(std::ostream& out, const TimedEnd& row) {
-    return out << row.name;
-}
+/// What rightly differs after the level, where the reference has just been started again, with the reasons.
+const KeySet kRestartedKeys = {
+    "lastlogintime",  // a start of play notes its moment
+    "paidorder",      // the orders that the host answered, by ids that the moment of the session's start makes
+};
+const std::vector<std::string> kRestartedWidgets = {
+    "tranRewardsAni",  // what the level added flies to its button on the way back from it, not at a start of play
+};
 
 enum class Where { Hub, Level, Restart };
 
+/// Whether a run takes the feature's first action right after the end, as a player in the hub can, or only once the
+/// level is over, as a player inside it must.
+enum class Act { JustAfter, AfterLevel };
+
 struct Outcome {
-    std::map<std::string, std::string> state;
+    Look justAfter;
+    Look afterLevel;
+    /// Those of the case's windows that opened by themselves.
     std::set<std::string> windows;
-};
-
-const std::vector<TimedEnd>& Table() {
-    static const std::vector<TimedEnd> table{
-        // A day with a task ready to claim.
-        {
-            .name = "DailyTasks",
-            .save = "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintasknum_101 2\n"
-                    "set todaytaskdayreward 2",
-            .keys = {"todaytasknexttime", "todaytaskdayreward"},
-            .windows = {"TodayTaskWin"},
-        },
-        // A day whose three tasks are all claimed.
-        {
-            .name = "TaskLadder",
-            .save = "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintaskreceved_101 1\n"
-                    "set maintaskreceved_102 1\nset maintaskreceved_107 1\nset todaytaskdayreward 6",
-            .keys = {"todaytasknexttime", "todaytaskdayreward"},
-            .windows = {"TodayTaskWin"},
-        },
-        // A player who has come on four days, the last of them today.
-        {
-            .name = "DaysPlayed",
-            .save = "set maintasknum_9 4\nset lastlogintime 20260305080000\nset firstlogintime 20260301080000",
-            .keys = {"maintasknum_9", "lastlogintime@day"},
-        },
-        // Signed today, on the second day of the week.
-        {
-            .name = "SignIn",
-            .save = "set signdays 2\nset signcount 2",
-            .keys = {"signdays", "signcount", "signtime@day"},
-            .windows = {"SignWin"},
-        },
-        // Three steps of the video ladder taken today.
-        {
-            .name = "VideoLadder",
-            .save = "set watchadrefreshtime 20260306000000\nset watchadprogress 3\nset watchadciclenum 2",
-            .keys = {"watchadrefreshtime", "watchadprogress", "watchadciclenum"},
-            .look = "tap MainWin/btnFreeAd\nuntil AdWin\nwait 1",
-        },
-        // The day's free diamonds taken up to the fourth, the next one due before midnight but not taken.
-        {
-            .name = "DailyFreeDiamonds",
-            .save = "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3",
-            .keys = {"receivedfreegifttimes", "receivedfreegifttime@day", "diamonds"},
-            .look = "host playRewardVideo ok\ntap MainWin/btnAdd\nuntil StoreWin\ntap StoreWin/btnClaim\nwait 3",
-        },
-        // All of the day's double-gold offers made.
-        {
-            .name = "DoubleGold",
-            .save = "set TodayLookAdGetDoubleTimes 5\nset TodayLookAdGetDoubleTime 20260305110000",
-            .keys = {"TodayLookAdGetDoubleTimes", "TodayLookAdGetDoubleTime@day"},
-        },
-        // A streak of two that ends with the day.
-        {
-            .name = "WinStreak",
-            .save = "set chapterprogress_11 11116\nset winstreakendtime 20260306000000\nset winstreakendconfid 1\n"
-                    "set winstreakcount 2\nset maxwinstreakcount 2",
-            .keys = {"winstreakendtime", "winstreakendconfid", "winstreakcount", "maxwinstreakcount",
-                     "winstreakreceivegift"},
-            .windows = {"WinStreakWin"},
-        },
-        // A come-back challenge under way, its window seen today.
-        {
-            .name = "ComeBack",
-            .save = "set chapterprogress_11 11112\nset comebackstatus 1\nset comebackpasslevelnum 1\n"
-                    "set lastofflinetime 20260305110000\nset TodayComplate_ComeBackPassLevelWin 20260305080000",
-            .keys = {"comebackstatus", "comebackpasslevelnum"},
-            .windows = {"ComeBackPassLevelWin"},
-        },
-        // The day's contest, two likes short of its ticket.
-        {
-            .name = "League",
-            .save = "include saves/league\ninclude saves/quiet",
-            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leaguetotalscore", "leaguerankgiftreceved",
-                     "leagueticketsreceved"},
-            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
-            .leave = Leave::Quit,
-        },
-        // Without a ticket, in the promotion zone.
-        {
-            .name = "LeagueNoTicketPromoted",
-            .save = std::string(kLeagueThirdAtTheEnd),
-            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leagueticketsreceved"},
-            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
-            .leave = Leave::Quit,
-        },
-        // The same, the player seventh, between the zones.
-        {
-            .name = "LeagueNoTicketBetween",
-            .save = "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900",
-            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leagueticketsreceved"},
-            .windows = {"LeagueEndWin", "GatherBeginWin", "GatherWin"},
-            .leave = Leave::Quit,
-        },
-        // The day's contest with its ticket taken, so that its end owes a rank reward.
-        {
-            .name = "LeagueRankReward",
-            .save = "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1",
-            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leaguetotalscore", "leaguerankgiftreceved",
-                     "leagueticketsreceved", "diamonds", "gold"},
-            .windows = {"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"},
-            .leave = Leave::Quit,
-        },
-        // The same, third, so that the claim pays the podium's reward and the next contest is a tier higher.
-        {
-            .name = "LeagueRankRewardPromoted",
-            .save = std::string(kLeagueThirdAtTheEnd) + "\nset leagueticketsreceved 1",
-            .keys = {"leaguecfgid", "leaguerank", "leagueendtime", "leaguerankgiftreceved", "leagueticketsreceved",
-                     "diamonds", "gold"},
-            .windows = {"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"},
-            .leave = Leave::Quit,
-        },
-        // A season that ends at midnight with rewards left to claim.
-        {
-            .name = "PassSeason",
-            .save = "include saves/season\ninclude saves/quiet\nset battelpassendtime 20260306000000\n"
-                    "set chapterprogress_11 11117\nset upgradeitemlevel_11005 3\nset upgradeitemlevel_11006 3\n"
-                    "set upgradeitemlevel_11007 3",
-            .keys = {"battlepassid", "battelpassendtime@day", "battlepasslv", "battlepassscore", "battlepassfreegetlv"},
-            .windows = {"BattlePassWin"},
-        },
-        // A season that ended a day ago, so the next may start at midnight.
-        {
-            .name = "PassNextSeason",
-            .save = "set chapterprogress_11 11116\nset battlepassid 1\nset battelpassendtime 20260305000000\n"
-                    "set battlepasslv 0\nset battlepassscore 0",
-            .keys = {"battlepassid", "battelpassendtime@day", "battlepasslv", "battlepassscore"},
-        },
-        // A pot that ends at midnight, before a win.
-        {
-            .name = "SavingPot",
-            .save = "set savingpotendtime 20260306000000\nset savingpotnexttime 20260306020000\n"
-                    "set savingpotnum 40\nset savingpotisbuy 0",
-            .keys = {"savingpotendtime", "savingpotnexttime", "savingpotnum", "savingpotisbuy"},
-        },
-        // A bought pot, and the next one due at midnight.
-        {
-            .name = "NextSavingPot",
-            .save = "set savingpotendtime 20260305100000\nset savingpotnexttime 20260306000000\n"
-                    "set savingpotnum 40\nset savingpotisbuy 1",
-            .keys = {"savingpotendtime@day", "savingpotnexttime@day", "savingpotnum", "savingpotisbuy"},
-            .leave = Leave::Quit,
-        },
-        // An offer whose time ends at midnight.
-        {
-            .name = "GiftBag",
-            .save = "set giftbagunlockstatus_newcomer 1\nset GiftBagEndTime_newcomer 20260306000000",
-            .keys = {"giftbagunlockstatus_newcomer", "GiftBagEndTime_newcomer", "GiftBagBuyStatus_newcomer"},
-        },
-        // An offer that closed a day ago and opens again at midnight.
-        {
-            .name = "GiftBagAgain",
-            .save = "set giftbagunlockstatus_energy 1\nset GiftBagEndTime_energy 20260305000000",
-            .keys = {"giftbagunlockstatus_energy", "GiftBagEndTime_energy@day", "GiftBagBuyStatus_energy"},
-        },
-        // The day's last spur ticket, taken on the spur map.
-        {
-            .name = "SpurTickets",
-            .save = "include saves/spur\ninclude saves/quiet\nset spurleveltickettime 20260305100000\n"
-                    "set commonitem_10 1",
-            .keys = {"spurleveltickettime@day"},
-            .spentAtStart = {"commonitem_10"},
-            .leave = Leave::Quit,
-            .road = Road::Spur,
-        },
-        // Energy below the cap, its next point due at midnight.
-        {
-            .name = "Energy",
-            .save = "set energy 3\nset energyupdatetime 20260306000000",
-            .keys = {"energy", "energyupdatetime"},
-            .leave = Leave::Quit,
-        },
-        // Unlimited energy that ends at midnight, before a loss.
-        {
-            .name = "UnlimitedEnergy",
-            .save = "set unlimitedenergyendtime 20260306000000",
-            .keys = {"energy", "energyupdatetime@day", "unlimitedenergyendtime"},
-            .leave = Leave::Quit,
-        },
-    };
-    return table;
-}
-
-class TimedEndsTest : public testing::TestWithParam<TimedEnd> {
-protected:
-    static Outcome Cross(const TimedEnd& row, Where where);
 };
 
 void Play(Script& script, std::string_view steps) {
@@ -274,103 +99,273 @@ void Play(Script& script, std::string_view steps) {
     script.Run(lines, "steps");
 }
 
-double SecondsToEnd() {
-    return kEnd - TimeUtils::GetCurrentTime();
+double SecondsTo(double afterEnd) {
+    return kTimedEnd.AddSeconds(static_cast<int>(afterEnd)) - TimeUtils::GetCurrentTime();
 }
 
-std::string Read(GameDriver& driver, std::string key) {
-    constexpr std::string_view kDay = "@day";
-    if (!key.ends_with(kDay)) {
-        return driver.Saved(key);
+/// Plays the game on until that many seconds after the end.
+void PassUntil(GameDriver& driver, double afterEnd) {
+    if (SecondsTo(afterEnd) < 0) {
+        throw PlaytestFailure(fmt::format("{:.0f} s after the end has passed already", afterEnd));
     }
-    key.resize(key.size() - kDay.size());
-    return driver.Saved(key).substr(0, std::string_view("yyyyMMdd").size());
+    while (SecondsTo(afterEnd) > kFineSeconds + kLongFrame) {
+        driver.SkipClock(kLongFrame);
+    }
+    driver.Wait(SecondsTo(afterEnd));
 }
 
-Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where) {
-    GameDriver driver;
-    Script script(driver);
-    Play(script, kPlayer);
-    Play(script, row.save);
-    const double untilEnd = static_cast<double>(kEnd.ToUnix()) - driver.Options().engine.unixTime;
-    driver.SkipClock(where == Where::Restart ? untilEnd + kRestartLag : untilEnd - kLaunchLead);
+/// The shipped tables, but with only three daily tasks, and only the first of them with a weight: a new day then
+/// draws the same three in the same order in every run, where it would otherwise draw them by chance.
+std::filesystem::path WriteTables(const ScratchFolder& folder) {
+    constexpr std::string_view kDailyList = "2";
+    constexpr std::string_view kWeighted = "101";
+    const std::set<std::string, std::less<>> kDailyTasks = {std::string(kWeighted), "102", "107"};
+    std::ifstream shipped(ShippedDataFolder() / "task.csv", std::ios::binary);
+    std::string kept;
+    for (std::string line; std::getline(shipped, line);) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; fields.size() < 4 && std::getline(cells, cell, ',');) {
+            fields.push_back(cell);
+        }
+        if (fields.size() < 4 || fields[3] != kDailyList) {
+            kept += line + "\r\n";
+        } else if (kDailyTasks.contains(fields[0])) {
+            // The weight is the last column.
+            kept += (fields[0] == kWeighted ? line : line.substr(0, line.rfind(',') + 1) + "0") + "\r\n";
+        }
+    }
+    folder.Write("task.csv", kept);
+    return folder.Path();
+}
 
-    Outcome outcome;
-    bool watching = where == Where::Restart;
-    driver.Launch();
-    WindowMgr::Instance().onMoment.Add({kUnowned, [&](WindowMoment moment, const std::string& name) {
-                                            if (watching && moment == WindowMoment::Show &&
-                                                std::ranges::find(row.windows, name) != row.windows.end()) {
-                                                outcome.windows.insert(name);
-                                            }
-                                        }});
-    driver.EnsurePlaying();
+/// Waits a moment for the widget, and taps it if a finger can reach it.
+void TapIfThere(GameDriver& driver, const std::string& path) {
+    if (driver.WaitFor([&] { return ReachablePoint(path).has_value(); }, 2)) {
+        driver.Tap(path);
+        driver.Wait(1);
+    }
+}
+
+/// The screen on which the player waits: the hub, or the spur map above it.
+void ComeToScreen(Script& script, const TimedEnd& row) {
     Play(script, "hub");
     if (row.road == Road::Spur) {
         Play(script, "tap MainWin/btnSpurLevel\nuntil SpurLevelWin\nwait 1");
     }
-    watching = where != Where::Restart;
+}
 
-    if (where == Where::Hub) {
-        driver.SkipClock(SecondsToEnd() - kHubLead);
-        driver.Wait(2 * kHubLead);
-    } else if (where == Where::Level) {
-        driver.SkipClock(SecondsToEnd() - kLevelLead);
+/// Opens the feature's window by its button, as the player does.
+void OpenWindow(GameDriver& driver, const TimedEnd& row) {
+    if (!row.button.empty()) {
+        TapIfThere(driver, row.button);
+        // Lists fill in a later frame.
+        driver.Wait(2);
     }
+}
+
+/// Looks at the screen at rest, once what covers it has been dismissed as a restart's player dismisses what a login
+/// opens, then at the feature's window, and takes its first action.
+Look LookAndAct(Script& script, const TimedEnd& row, bool& watching) {
+    GameDriver& driver = script.driver;
+    ComeToScreen(script, row);
+    Look look{.saved = ReadSaved(driver), .screen = DescribeShown()};
+    if (!row.button.empty()) {
+        // The window opens because it is asked for.
+        watching = false;
+        OpenWindow(driver, row);
+        look.window = DescribeShown(WinName::Main);
+        for (const std::string& path : row.act) {
+            TapIfThere(driver, path);
+        }
+        look.acted = ReadSaved(driver);
+        ComeToScreen(script, row);
+        watching = true;
+    } else {
+        look.acted = look.saved;
+    }
+    return look;
+}
+
+/// The same without the feature's window, for a player who acts only after the level.
+Look LookOnly(Script& script, const TimedEnd& row) {
+    ComeToScreen(script, row);
+    return {.saved = ReadSaved(script.driver), .screen = DescribeShown()};
+}
+
+double StartLevel(GameDriver& driver, const TimedEnd& row) {
     if (row.road == Road::Spur) {
         StartSpurLevel(driver);
     } else {
         StartMainLevel(driver);
     }
-    if (where == Where::Level && SecondsToEnd() <= 0) {
-        throw PlaytestFailure("the level started after the end");
-    }
+    driver.SeedChance(kLevelSeed);
+    return driver.PlayedSeconds();
+}
+
+/// Plays the level on until that many seconds after its start.
+void PlayLevelUntil(Script& script, double start, double seconds) {
+    Play(script, fmt::format("play-level {}", std::max(start + seconds - script.driver.PlayedSeconds(), 0.0)));
+}
+
+void FinishLevel(Script& script, const TimedEnd& row, double start) {
+    PlayLevelUntil(script, start, kLevelPause);
     if (row.leave == Leave::Win) {
         Play(script, "play-level");
     } else {
-        Play(script, fmt::format("play-level {}", kLevelLead + 5));
-        QuitLevel(driver);
-    }
-    if (SecondsToEnd() >= 0) {
-        throw PlaytestFailure("the level ended before the end");
+        PlayLevelUntil(script, start, kGivenUpAfter);
+        QuitLevel(script.driver);
     }
     Play(script, "hub");
-    watching = false;
+}
 
+}  // namespace
+
+class TimedEndsTest : public testing::TestWithParam<TimedEnd> {
+protected:
+    static Outcome Cross(const TimedEnd& row, Where where, Act act);
+};
+
+Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where, Act act) {
+    GameDriver driver;
+    const ScratchFolder tables;
+    driver.Options().data = WriteTables(tables);
+    Script script(driver);
+    Play(script, kPlayer);
+    Play(script, row.save);
+    driver.SkipClock(static_cast<double>(kTimedEnd.ToUnix()) - driver.Options().engine.unixTime - kLaunchLead);
+
+    Outcome outcome;
+    // Windows that open by themselves are noted from the end on.
+    bool watching = false;
+    const auto watch = [&] {
+        WindowMgr::Instance().onMoment.Add({kUnowned, [&](WindowMoment moment, const std::string& name) {
+                                                if (watching && moment == WindowMoment::Show &&
+                                                    std::ranges::find(row.windows, name) != row.windows.end()) {
+                                                    outcome.windows.insert(name);
+                                                }
+                                            }});
+    };
+    driver.EnsurePlaying();
+    watch();
+    // The last day: the feature's window is seen, a day of its progress made, and its periodic steps run.
+    ComeToScreen(script, row);
+    OpenWindow(driver, row);
+    ComeToScreen(script, row);
+    if (!row.use.empty()) {
+        Play(script, row.use);
+    }
+    PassUntil(driver, -kLevelLead);
+
+    watching = true;
+    double levelStart = 0;
+    if (where == Where::Restart) {
+        driver.Kill();
+        driver.SkipClock(kLevelLead + kRestartLag);
+        driver.EnsurePlaying();
+        watch();
+        ComeToScreen(script, row);
+    } else if (where == Where::Level) {
+        levelStart = StartLevel(driver, row);
+        if (SecondsTo(0) <= 0) {
+            throw PlaytestFailure("the level started after the end");
+        }
+    }
+
+    // Right after the end, in the hub or still inside the level.
+    if (where == Where::Level) {
+        PlayLevelUntil(script, levelStart, kLevelPause);
+        if (SecondsTo(0) >= 0) {
+            throw PlaytestFailure("the level paused before the end");
+        }
+        outcome.justAfter.saved = ReadSaved(driver);
+    } else {
+        PassUntil(driver, kJustAfter);
+        outcome.justAfter = act == Act::JustAfter ? LookAndAct(script, row, watching) : LookOnly(script, row);
+        levelStart = StartLevel(driver, row);
+    }
+    FinishLevel(script, row, levelStart);
+
+    // Back in the hub after the level.
     if (!row.look.empty()) {
         Play(script, row.look);
     }
-    for (const std::string& key : row.keys) {
-        outcome.state[key] = Read(driver, key);
+    PassUntil(driver, kAfterLevel);
+    if (where == Where::Restart) {
+        // The reference is the save as it loads, with nothing held over in memory from the run.
+        watching = false;
+        driver.Kill();
+        driver.EnsurePlaying();
+        ComeToScreen(script, row);
     }
-    // A level that starts before the end spends what a restart spends after it, on the new day.
-    if (where != Where::Level) {
-        for (const std::string& key : row.spentAtStart) {
-            outcome.state[key] = Read(driver, key);
-        }
-    }
+    outcome.afterLevel = LookAndAct(script, row, watching);
     driver.RequireCleanLog();
     return outcome;
 }
 
+namespace {
+
+/// What the level crossed may leave otherwise than the restart's level.
+struct Excused {
+    KeySet keys;
+    std::vector<std::string> widgets;
+};
+
+/// The same, with what differs after the level.
+Excused AfterLevel(Excused excused) {
+    excused.keys.insert(kRestartedKeys.begin(), kRestartedKeys.end());
+    excused.widgets.insert(excused.widgets.end(), kRestartedWidgets.begin(), kRestartedWidgets.end());
+    return excused;
+}
+
+void ExpectSameLook(const Look& restarted, const Look& running, const TimedEnd& row, const Excused& excused = {}) {
+    EXPECT_EQ(SavedDifferences(restarted.saved, running.saved, row, excused.keys), "") << "saved";
+    EXPECT_EQ(ScreenDifferences(restarted.screen, running.screen, excused.widgets), "") << "on the screen";
+    EXPECT_EQ(ScreenDifferences(restarted.window, running.window, excused.widgets), "") << "in the feature's window";
+    EXPECT_EQ(SavedDifferences(restarted.acted, running.acted, row, excused.keys), "")
+        << "saved after the first action";
+}
+
+}  // namespace
+
 TEST_P(TimedEndsTest, TheEndCrossedInTheHubOrInALevelLeavesWhatARestartFinds) {
     const TimedEnd& row = GetParam();
     try {
-        const Outcome restart = Cross(row, Where::Restart);
-        for (const std::string& window : row.windows) {
-            EXPECT_THAT(restart.windows, testing::Contains(window)) << "after a restart";
+        {
+            SCOPED_TRACE("crossed in the hub, acting at once");
+            const Outcome restarted = Cross(row, Where::Restart, Act::JustAfter);
+            const Outcome running = Cross(row, Where::Hub, Act::JustAfter);
+            ExpectSameLook(restarted.justAfter, running.justAfter, row);
+            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel({}));
         }
-        for (const Where where : {Where::Hub, Where::Level}) {
-            const char* const place = where == Where::Hub ? "in the hub" : "in a level";
-            const Outcome running = Cross(row, where);
-            std::map<std::string, std::string> expected = restart.state;
-            if (where == Where::Level) {
-                for (const std::string& key : row.spentAtStart) {
-                    expected.erase(key);
-                }
-            }
-            EXPECT_EQ(running.state, expected) << "crossed " << place;
-            EXPECT_EQ(running.windows, restart.windows) << "crossed " << place;
+        // The player who acts only after the level, whether the end came in the hub or in the level.
+        const Outcome restarted = Cross(row, Where::Restart, Act::AfterLevel);
+        for (const std::string& window : row.windows) {
+            EXPECT_THAT(restarted.windows, testing::Contains(window)) << "after a restart";
+        }
+        {
+            SCOPED_TRACE("crossed in the hub, acting after the level");
+            const Outcome running = Cross(row, Where::Hub, Act::AfterLevel);
+            EXPECT_EQ(SavedDifferences(restarted.justAfter.saved, running.justAfter.saved, row), "") << "saved";
+            EXPECT_EQ(ScreenDifferences(restarted.justAfter.screen, running.justAfter.screen), "") << "on the screen";
+            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel({}));
+            EXPECT_EQ(running.windows, restarted.windows);
+        }
+        {
+            SCOPED_TRACE("crossed in a level");
+            const Outcome running = Cross(row, Where::Level, Act::AfterLevel);
+            const Excused spent{.keys = KeySet(row.spentAtStart.begin(), row.spentAtStart.end()),
+                                .widgets = row.spentShownBy};
+            KeySet changed = kChangedByTheLevel;
+            changed.insert(spent.keys.begin(), spent.keys.end());
+            changed.insert(row.settledInTheHub.begin(), row.settledInTheHub.end());
+            EXPECT_EQ(SavedDifferences(restarted.justAfter.saved, running.justAfter.saved, row, changed), "")
+                << "saved inside the level";
+            ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel(spent));
+            EXPECT_EQ(running.windows, restarted.windows);
         }
     } catch (const PlaytestFailure& failure) {
         FAIL() << failure.what();
@@ -381,7 +376,6 @@ std::string CaseName(const testing::TestParamInfo<TimedEnd>& info) {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Features, TimedEndsTest, testing::ValuesIn(Table()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Features, TimedEndsTest, testing::ValuesIn(TimedEnds()), CaseName);
 
-}  // namespace
 }  // namespace bellhop

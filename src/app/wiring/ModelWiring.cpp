@@ -56,9 +56,12 @@ void LoadModels() {
 void StepModels() {
     ItemComponent::Instance().FixedUpdate();
     LevelCompontents::Instance().FixedUpdate();
-    // Midnight in a run that goes on: a new day of play, and the day's tasks.
+    // Midnight in a run that goes on: a new day of play, the day's tasks and the day's sign-in; and the next free
+    // diamonds, which fall due at any time.
     GlobCompontents::Instance().CheckNewDay();
+    GlobCompontents::Instance().CheckFreeGiftDue();
     TaskComponent::Instance().CheckDailyTaskOverTime();
+    SignComponent::Instance().UpdateSignStatus();
 }
 
 void CheckNameTaken(std::string_view name, bool& taken) {

@@ -12,6 +12,9 @@ class Random : public Service<Random> {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
+    /// Starts the numbers again from a seed, as a new run with that seed would.
+    void Reseed(std::uint64_t seed) { state_ = seed; }
+
     /// A whole number from `min` up to but not including `max`; `min` when that range is empty.
     static int Range(int min, int max);
 

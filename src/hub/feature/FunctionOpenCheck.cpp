@@ -71,11 +71,12 @@ void FunctionOpenCheck::OnCreate() {
     node().Require<Button>()->onClick.Add({this, &FunctionOpenCheck::OnClick});
 
     feature_ = FeatureButtons::Instance().Create(functionOpenType, *this);
-    // The one event that a hidden button hears, and so its only way back.
+    // The events that a hidden button hears, and so its ways back: the hub shows, or its feature begins, as a new
+    // pot does while the hub shows.
     EvtManager::Instance().AddListener(EvtName::OnWinShow, {this, &FunctionOpenCheck::OnWinShow});
+    EvtManager::Instance().AddListener(EvtName::ActivityOpen, {this, &FunctionOpenCheck::OnActivityChanged});
+    EvtManager::Instance().AddListener(EvtName::ActivityClose, {this, &FunctionOpenCheck::OnActivityChanged});
     Listen(EvtName::OnRedPointTrigger, {this, &FunctionOpenCheck::OnRedPointTrigger});
-    Listen(EvtName::ActivityOpen, {this, &FunctionOpenCheck::OnActivityChanged});
-    Listen(EvtName::ActivityClose, {this, &FunctionOpenCheck::OnActivityChanged});
     Listen(EvtName::AutoPopEnd, {this, [this] { feature_->OnAutoOpenEnd(); }});
 }
 
@@ -182,6 +183,9 @@ void FunctionOpenCheck::OnWinShow(const Args& args) {
 
 void FunctionOpenCheck::OnActivityChanged(const Args& args) {
     const auto activity = args.Get<FunctionOpenType>(0);
+    if (!Live() && activity != functionOpenType) {
+        return;
+    }
     if (activity == FunctionOpenType::League || activity == FunctionOpenType::SAVINGPOT) {
         UpdateStatus();
     }

@@ -71,6 +71,13 @@ void MainWin::BindReportedWindow(std::string_view path, std::string_view winName
 void MainWin::AddListener() {
     AddListen(EvtName::OnRedPointTrigger, {this, &MainWin::OnRedPointTrigger});
     AddListen(EvtName::OnWinHide, {this, &MainWin::OnWinHide});
+    // A streak or a season that begins or ends while the hub shows, as at midnight, changes the badges.
+    for (const std::string_view change : {EvtName::ActivityOpen, EvtName::ActivityClose}) {
+        AddListen(change, {this, [this](const Args&) {
+                               ShowWinStreak();
+                               ShowBattlePassBadge();
+                           }});
+    }
 }
 
 void MainWin::OnShow() {

@@ -42,6 +42,7 @@ void GlobCompontents::InitData() {
 void GlobCompontents::CheckNewDay() {
     if (DaysSinceSaved(PlayerPrefsKey::LASTLOGINTIME) > 0) {
         UpdateContinuityLoginDays();
+        InitFreeGiftData();
     }
 }
 

@@ -21,11 +21,14 @@ enum class StorePath { Player = 1, ShortOfDiamonds = 2 };
 class GlobCompontents : public Singleton<GlobCompontents> {
 public:
     void InitData();
-    /// Counts a day of play that has begun at midnight while the game runs, as the next start of play would.
+    /// Counts a day of play that has begun at midnight while the game runs, and starts the day's free diamonds again,
+    /// as the next start of play would.
     void CheckNewDay();
 
     /// Whether free diamonds can be claimed now.
     bool CheckDailyGiftState() const;
+    /// Lights the red dot when the next free diamonds fall due while the game runs. It runs every step.
+    void CheckFreeGiftDue();
 
     /// The link of the chain that is claimed next.
     int GetCurFreeGiftTimes() const;
@@ -80,6 +83,9 @@ public:
 private:
     void UpdateContinuityLoginDays();
     void InitFreeGiftData();
+
+    /// Whether the red dot was last told that free diamonds can be claimed.
+    bool freeGiftDue_ = false;
 };
 
 }  // namespace bellhop

@@ -81,6 +81,13 @@ bool GlobCompontents::CheckDailyGiftState() const {
     return NextFreeGiftToday().time.value_or(DateTime()) < TimeUtils::GetCurrentTime();
 }
 
+void GlobCompontents::CheckFreeGiftDue() {
+    if (const bool due = CheckDailyGiftState(); due != freeGiftDue_) {
+        freeGiftDue_ = due;
+        RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::DailyGift);
+    }
+}
+
 int GlobCompontents::GetCurFreeGiftTimes() const {
     return NextFreeGiftToday().index;
 }

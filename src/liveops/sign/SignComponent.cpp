@@ -28,7 +28,11 @@ void SignComponent::InitData() {
 }
 
 void SignComponent::UpdateSignStatus() {
+    const bool wasSigned = todayIsSign_;
     todayIsSign_ = lastSignDate_ && TimeUtils::IsToday(*lastSignDate_);
+    if (wasSigned && !todayIsSign_) {
+        onNewDay.Emit();
+    }
 }
 
 const SignConf* SignComponent::GetSignConfByIndex(int idx) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "framework/core/Singleton.h"
 #include "framework/time/DateTime.h"
 
@@ -26,11 +27,15 @@ public:
 
     /// Signs in, pays the day's reward and shows it.
     void UpdateSignData();
-    /// Notices that a new day has begun.
+    /// Notices that a new day has begun. It runs every step, in the hub and in a level, so that a day becomes
+    /// signable at midnight whether or not the game is restarted or a level is left.
     void UpdateSignStatus();
 
     /// The step of the queue of windows that open by themselves.
     bool ShowSignWin() const;
+
+    /// Raised when midnight has made the day signable again.
+    Signal<> onNewDay;
 
 private:
     int NextDay() const;

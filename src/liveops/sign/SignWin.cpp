@@ -21,6 +21,16 @@ void SignWin::CacheComponent() {
 
 void SignWin::OnShow() {
     WindowBase::OnShow();
+    SignComponent::Instance().onNewDay.Add({this, &SignWin::ShowDays});
+    ShowDays();
+}
+
+void SignWin::OnHide() {
+    WindowBase::OnHide();
+    SignComponent::Instance().onNewDay.Remove({this, &SignWin::ShowDays});
+}
+
+void SignWin::ShowDays() {
     const SignComponent& sign = SignComponent::Instance();
     for (int day = 0; day < std::ssize(cells_); ++day) {
         if (const SignConf* row = sign.GetSignConfByIndex(day)) {

@@ -16,8 +16,11 @@ public:
 protected:
     void CacheComponent() override;
     void OnShow() override;
+    void OnHide() override;
 
 private:
+    /// Fills the calendar and the button's label; again when midnight passes while it shows.
+    void ShowDays();
     void OnClickSign();
 
     std::vector<SignCellScript*> cells_;

@@ -123,6 +123,8 @@ void TaskComponent::UpdateAllDailyTask() {
     }
     nexttime_ = TimeUtils::GetDay(1);
     DataUtils::SaveData(PlayerPrefsKey::TodayTaskNextTime, TimeUtils::DateTimeToString(nexttime_));
+    // Yesterday's claimable task is gone.
+    RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::TodayTask);
 }
 
 void TaskComponent::CheckDailyTaskOverTime() {

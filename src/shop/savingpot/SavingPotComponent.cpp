@@ -83,7 +83,14 @@ void SavingPotComponent::WaitUntil(DateTime time, void (SavingPotComponent::*the
 }
 
 void SavingPotComponent::OnPotEnded() {
+    // The pot closes at its end and the wait for the next one begins, as a start of play after the end would find.
+    isOpen_ = false;
     EvtManager::Instance().DispatchEvent(EvtName::ActivityClose, {FunctionOpenType::SAVINGPOT});
+    if (nextTime_ > TimeUtils::GetCurrentTime()) {
+        WaitUntil(nextTime_, &SavingPotComponent::OnNextPotDue);
+    } else {
+        OnNextPotDue();
+    }
 }
 
 void SavingPotComponent::OnNextPotDue() {

@@ -47,6 +47,32 @@ TEST_F(SignTest, OffersItselfUntilSignedAndAgainAfterALevelThatCrossedMidnight) 
     EXPECT_EQ(SignComponent::Instance().CheckSignState(2), SignState::Today);
 }
 
+TEST_F(SignTest, TurnsOverAtMidnightWhileTheHubStaysOpen) {
+    // Signed at noon, the calendar left open and then the hub: each reads the new day as it comes.
+    Play(kSignable);
+    Play(R"(tap SignWin/btnSign
+            tap DisplayItemWin/btnClose
+            gone DisplayItemWin
+            tap MainWin/btnSign
+            text SignWin/btnSign/Text 今日已领
+            clock +43200
+            text SignWin/btnSign/Text 领取
+            see SignWin/day2/imgToday 0
+            tap SignWin/btnSign
+            tap DisplayItemWin/btnClose
+            hub
+            expect signcount 2
+            gone MainWin/btnSign/red 0
+            clock +86400
+            see MainWin/btnSign/red
+            tap MainWin/btnSign
+            tap SignWin/btnSign
+            tap DisplayItemWin/btnClose
+            hub
+            expect signcount 3
+            expect signdays 3)");
+}
+
 }  // namespace
 
 }  // namespace bellhop

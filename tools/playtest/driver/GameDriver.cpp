@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/wiring/StandIns.h"
 #include "engine/clip/ClipPlayer.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
@@ -120,6 +121,13 @@ void GameDriver::Close() {
         game_->engine().Close();
         Kill();
     }
+}
+
+void GameDriver::SeedChance(std::uint64_t seed) {
+    if (!Running()) {
+        throw PlaytestFailure("the game is not running");
+    }
+    Random::Get().Reseed(seed);
 }
 
 void GameDriver::Kill() {

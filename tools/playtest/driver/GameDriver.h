@@ -60,6 +60,9 @@ public:
     void ScriptHost(std::string_view method, HostOutcome outcome, double delay = 0);
     /// Has the stand-in backend answer `seconds` late, in this run and in later ones.
     void SlowBackend(double seconds);
+    /// Starts the game's chance again from a seed, so that what follows plays out alike in runs that came to the same
+    /// point by different ways.
+    void SeedChance(std::uint64_t seed);
     /// Has the disk refuse every commit of the save, or take them again as the options' gate lets it, from now on.
     void FailDisk(bool fail) { diskFails_ = fail; }
 

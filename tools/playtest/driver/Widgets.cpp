@@ -72,7 +72,7 @@ bool Reaches(Node& node, Vec2 point) {
     return target && (target->IsWithin(node) || target == PointerRouter::PressTarget(&node));
 }
 
-void DescribeSubtree(Node& node, int depth, std::string& lines) {
+void DescribeSubtree(Node& node, int depth, bool withPoints, std::string& lines) {
     if (!node.Active()) {
         return;
     }
@@ -83,13 +83,13 @@ void DescribeSubtree(Node& node, int depth, std::string& lines) {
     if (const Label* label = node.Get<Label>()) {
         lines += fmt::format(" \"{}\"", label->Text());
     }
-    if (node.Get<PressHandler>() || node.Get<ZClickBox>()) {
+    if (withPoints && (node.Get<PressHandler>() || node.Get<ZClickBox>())) {
         const Vec2 point = ScreenPointOf(node);
         lines += fmt::format(" [{:.0f} {:.0f}]", point.x, point.y);
     }
     lines += '\n';
     for (Node* child : node.Children()) {
-        DescribeSubtree(*child, depth + 1, lines);
+        DescribeSubtree(*child, depth + 1, withPoints, lines);
     }
 }
 
@@ -166,9 +166,9 @@ std::string DescribeScreen() {
     return fmt::format("shown: [{}], shield {}", fmt::join(names, ", "), WindowMgr::Instance().ShieldNum());
 }
 
-std::string DescribeTree(Node& root) {
+std::string DescribeTree(Node& root, bool withPoints) {
     std::string lines;
-    DescribeSubtree(root, 0, lines);
+    DescribeSubtree(root, 0, withPoints, lines);
     return lines;
 }
 

@@ -30,7 +30,8 @@ std::optional<std::string> TextAt(std::string_view path);
 
 /// The shown windows and the state of the input shield, for messages.
 std::string DescribeScreen();
-/// The active nodes at and below `root`, one a line, with their texts and the screen points of their buttons.
-std::string DescribeTree(Node& root);
+/// The active nodes at and below `root`, one a line, with their texts and, unless told not to, the screen points of
+/// their buttons.
+std::string DescribeTree(Node& root, bool withPoints = true);
 
 }  // namespace bellhop

@@ -1,0 +1,251 @@
+#include "tests/liveops/TimedEnds.h"
+
+#include <string_view>
+#include <utility>
+
+namespace bellhop {
+namespace {
+
+/// The day's contest, its rivals still from a minute before the end, and the player third, in the promotion zone.
+constexpr std::string_view kLeagueThirdAtTheEnd =
+    "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900\n"
+    "set leaguescorerank 晚风掌柜+112+1-橘子船长+96+2-MyName+80+3-海盐汽水+70+4-云朵喵喵+46+5-薄荷团子+43+6-"
+    "星星旅人+40+7-晚风邮差+36+8-橘子小筑+36+8-海盐旅人+33+9-云朵掌柜+31+10-薄荷船长+30+11-星星小筑+27+12-"
+    "晚风团子+25+13-橘子汽水+22+14-海盐邮差+20+15-云朵团子+17+16-薄荷喵喵+15+17-星星船长+11+18-晚风旅人+8+19";
+
+// The buttons that open the features' windows.
+constexpr std::string_view kTasks = "MainWin/btnTodayTask";
+constexpr std::string_view kAchievements = "MainWin/btnAchievement";
+constexpr std::string_view kSign = "MainWin/btnSign";
+constexpr std::string_view kVideos = "MainWin/btnFreeAd";
+constexpr std::string_view kStore = "MainWin/btnAdd";
+constexpr std::string_view kStreak = "MainWin/btnWinStreak";
+constexpr std::string_view kComeBack = "MainWin/btnComeBack";
+constexpr std::string_view kLeague = "MainWin/btnLeague";
+constexpr std::string_view kPass = "MainWin/btnBattlePass";
+constexpr std::string_view kPot = "MainWin/btnSavingPot";
+constexpr std::string_view kOffers = "MainWin/btnGiftGroup";
+constexpr std::string_view kEnergy = "MainWin/btnEnergy";
+constexpr std::string_view kSpurTickets = "SpurLevelWin/btnFightTicket";
+
+/// The contest that ended is closed, and the next one begun, once the hub is at rest, where its end is shown.
+const std::vector<std::string> kContestKeys = {
+    "leaguecfgid",           "leaguerank",
+    "leagueendtime",         "leaguescorerank",
+    "leaguerankgiftreceved", "leagueticketsreceved",
+    "leaguelastrobotupdate", "leaguelastgiftrobotupdate",
+    "leaguepaidscore",       "leaguerobotonlinetimes",
+};
+
+/// The likes of this hotel's level, in which one guest's like lands otherwise in a game that has run on than in a
+/// restarted one: the runs that both cross in the hub and then do the same differ by it too.
+const std::vector<std::pair<std::string, std::string>> kLikesOfThePlay = {
+    {"maintasknum_3", "one like more or less in the level, as between any run that has gone on and a restarted one"},
+};
+
+std::vector<std::string> Joined(std::vector<std::string> keys, const std::vector<std::string>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+/// The first action of most windows: the claim of whatever is due.
+const std::vector<std::string> kClaim = {"*=领取", "DisplayItemWin/btnClose"};
+
+/// What the end of a contest owes the player.
+enum class Owed { Nothing, RankReward };
+
+/// A day's contest that ends at midnight, with the player in the level given up before it ends.
+TimedEnd Contest(std::string name, std::string save, Owed owed) {
+    const bool reward = owed == Owed::RankReward;
+    return {
+        .name = std::move(name),
+        .save = std::move(save),
+        .button = std::string(kLeague),
+        .act = kClaim,
+        .windows = reward ? std::vector<std::string>{"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"}
+                          : std::vector<std::string>{"LeagueEndWin", "GatherBeginWin", "GatherWin"},
+        // The rank reward is claimed in the window that the hub shows.
+        .settledInTheHub = reward ? Joined(kContestKeys, {"gold", "diamonds", "commonitem"}) : kContestKeys,
+        .leave = Leave::Quit,
+        .mayDiffer = kLikesOfThePlay,
+    };
+}
+
+}  // namespace
+
+const std::vector<TimedEnd>& TimedEnds() {
+    static const std::vector<TimedEnd> table{
+        // A day with a task ready to claim.
+        {
+            .name = "DailyTasks",
+            .save = "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintasknum_101 2\n"
+                    "set todaytaskdayreward 2",
+            .button = std::string(kTasks),
+            .act = kClaim,
+            .windows = {"TodayTaskWin"},
+        },
+        // A day whose three tasks are all claimed.
+        {
+            .name = "TaskLadder",
+            .save = "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintaskreceved_101 1\n"
+                    "set maintaskreceved_102 1\nset maintaskreceved_107 1\nset todaytaskdayreward 6",
+            .button = std::string(kTasks),
+            .act = kClaim,
+            .windows = {"TodayTaskWin"},
+        },
+        // A player who has come on four days, the last of them today.
+        {
+            .name = "DaysPlayed",
+            .save = "set maintasknum_9 4\nset lastlogintime 20260305080000\nset firstlogintime 20260301080000",
+            .button = std::string(kAchievements),
+            .act = kClaim,
+        },
+        // Signed today, on the second day of the week.
+        {
+            .name = "SignIn",
+            .save = "set signdays 2\nset signcount 2",
+            .button = std::string(kSign),
+            .act = {"SignWin/btnSign", "DisplayItemWin/btnClose"},
+            .windows = {"SignWin"},
+        },
+        // Three steps of the video ladder taken today.
+        {
+            .name = "VideoLadder",
+            .save = "set watchadrefreshtime 20260306000000\nset watchadprogress 3\nset watchadciclenum 2\n"
+                    "host playRewardVideo ok",
+            .button = std::string(kVideos),
+            .act = {"AdWin/btnWatch", "DisplayItemWin/btnClose"},
+        },
+        // The day's free diamonds taken up to the fourth, the next one due before midnight but not taken.
+        {
+            .name = "DailyFreeDiamonds",
+            .save = "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3\nhost playRewardVideo ok",
+            .button = std::string(kStore),
+            .act = {"StoreWin/btnClaim", "DisplayItemWin/btnClose"},
+        },
+        // All of the day's double-gold offers made.
+        {
+            .name = "DoubleGold",
+            .save = "set TodayLookAdGetDoubleTimes 5\nset TodayLookAdGetDoubleTime 20260305110000",
+        },
+        // A streak of two that ends with the day.
+        {
+            .name = "WinStreak",
+            .save = "set chapterprogress_11 11116\nset winstreakendtime 20260306000000\nset winstreakendconfid 1\n"
+                    "set winstreakcount 2\nset maxwinstreakcount 2",
+            .button = std::string(kStreak),
+            .act = kClaim,
+            .windows = {"WinStreakWin"},
+        },
+        // A come-back challenge under way, its window seen today.
+        {
+            .name = "ComeBack",
+            .save = "set chapterprogress_11 11112\nset comebackstatus 1\nset comebackpasslevelnum 1\n"
+                    "set lastofflinetime 20260305110000\nset TodayComplate_ComeBackPassLevelWin 20260305080000",
+            .button = std::string(kComeBack),
+            .act = {"ComeBackPassLevelWin/btnGet", "DisplayItemWin/btnClose"},
+            .windows = {"ComeBackPassLevelWin"},
+        },
+        // The day's contest, two likes short of its ticket.
+        Contest("League", "include saves/league\ninclude saves/quiet", Owed::Nothing),
+        // Without a ticket, in the promotion zone.
+        Contest("LeagueNoTicketPromoted", std::string(kLeagueThirdAtTheEnd), Owed::Nothing),
+        // The same, the player seventh, between the zones.
+        Contest("LeagueNoTicketBetween",
+                "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900", Owed::Nothing),
+        // The day's contest with its ticket taken, so that its end owes a rank reward.
+        Contest("LeagueRankReward", "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1",
+                Owed::RankReward),
+        // The same, third, so that the claim pays the podium's reward and the next contest is a tier higher.
+        Contest("LeagueRankRewardPromoted", std::string(kLeagueThirdAtTheEnd) + "\nset leagueticketsreceved 1",
+                Owed::RankReward),
+        // A season that ends at midnight with rewards left to claim.
+        {
+            .name = "PassSeason",
+            .save = "include saves/season\ninclude saves/quiet\nset battelpassendtime 20260306000000\n"
+                    "set chapterprogress_11 11117\nset upgradeitemlevel_11005 3\nset upgradeitemlevel_11006 3\n"
+                    "set upgradeitemlevel_11007 3",
+            .button = std::string(kPass),
+            .act = kClaim,
+            .windows = {"BattlePassWin"},
+            // The window that tells of the season's end pays what was left unclaimed.
+            .settledInTheHub = {"battlepassfreegetlv", "battlepassgoldgetlv", "gold", "commonitem"},
+            .mayDiffer = {{"battelpassendtime",
+                           "the level won is 11118, at which a start of play that finds the season "
+                           "over puts the next one off by a season's length"}},
+        },
+        // A season that ended a day ago, so the next may start at midnight.
+        {
+            .name = "PassNextSeason",
+            .save = "set chapterprogress_11 11116\nset battlepassid 1\nset battelpassendtime 20260305000000\n"
+                    "set battlepasslv 0\nset battlepassscore 0",
+            .button = std::string(kPass),
+            .act = kClaim,
+        },
+        // A pot that ends at midnight, before a win.
+        {
+            .name = "SavingPot",
+            .save = "set savingpotendtime 20260306000000\nset savingpotnexttime 20260306020000\n"
+                    "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
+            .button = std::string(kPot),
+            .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
+        },
+        // A bought pot, and the next one due at midnight.
+        {
+            .name = "NextSavingPot",
+            .save = "set savingpotendtime 20260305100000\nset savingpotnexttime 20260306000000\n"
+                    "set savingpotnum 40\nset savingpotisbuy 1\nhost pay ok",
+            .button = std::string(kPot),
+            .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
+            .leave = Leave::Quit,
+            .mayDiffer = {{"savingpotnexttime", "the wait after the new pot is drawn by chance when the pot opens"}},
+        },
+        // An offer whose time ends at midnight.
+        {
+            .name = "GiftBag",
+            .save = "set giftbagunlockstatus_newcomer 1\nset GiftBagEndTime_newcomer 20260306000000\nhost pay ok",
+            .button = std::string(kOffers),
+            .act = {"*=¥", "DisplayItemWin/btnClose"},
+        },
+        // An offer that closed a day ago and opens again at midnight.
+        {
+            .name = "GiftBagAgain",
+            .save = "set giftbagunlockstatus_energy 1\nset GiftBagEndTime_energy 20260305000000\nhost pay ok",
+            .button = std::string(kOffers),
+            .act = {"*=¥", "DisplayItemWin/btnClose"},
+        },
+        // The day's last spur ticket, taken on the spur map.
+        {
+            .name = "SpurTickets",
+            .save = "include saves/spur\ninclude saves/quiet\nset spurleveltickettime 20260305100000\n"
+                    "set commonitem_10 1\nhost playRewardVideo ok",
+            .button = std::string(kSpurTickets),
+            .act = kClaim,
+            // The level crossed takes the last day's ticket; the day's new tickets come on the spur map.
+            .spentAtStart = {"commonitem_10"},
+            .spentShownBy = {"FightTicket/txtSpurTicket", "SpurLevelTicketWin"},
+            .settledInTheHub = Joined(kContestKeys, {"spurleveltickettime"}),
+            .leave = Leave::Quit,
+            .road = Road::Spur,
+        },
+        // Energy below the cap, its next point due at midnight.
+        {
+            .name = "Energy",
+            .save = "set energy 3\nset energyupdatetime 20260306000000",
+            .button = std::string(kEnergy),
+            .spentAtStart = {"energy", "energyupdatetime"},
+            .leave = Leave::Quit,
+        },
+        // Unlimited energy that ends at midnight, before a loss.
+        {
+            .name = "UnlimitedEnergy",
+            .save = "set unlimitedenergyendtime 20260306000000",
+            .button = std::string(kEnergy),
+            .spentAtStart = {"energy", "energyupdatetime"},
+            .leave = Leave::Quit,
+        },
+    };
+    return table;
+}
+
+}  // namespace bellhop
