@@ -9,6 +9,37 @@
 
 namespace bellhop {
 
+/// The sweeps, as flags that an excuse combines.
+enum class Sweep : unsigned {
+    /// The game is killed at a point of the flow, and started again at once.
+    Kill = 1,
+    /// One commit fails, and the next one writes what it held.
+    FailedCommit = 2,
+    /// A commit fails, and so does every one after it until the game is killed at rest.
+    FailedUntilKilled = 4,
+};
+
+constexpr Sweep operator|(Sweep a, Sweep b) {
+    return static_cast<Sweep>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+constexpr bool Covers(Sweep sweeps, Sweep one) {
+    return (static_cast<unsigned>(sweeps) & static_cast<unsigned>(one)) != 0;
+}
+
+inline constexpr Sweep kEverySweep = Sweep::Kill | Sweep::FailedCommit | Sweep::FailedUntilKilled;
+
+/// A saved key that may end otherwise than in the run that was never killed, with why, in which sweeps and from which
+/// moment: the reason holds there, and a key that is saved late shows everywhere else.
+struct Excuse {
+    std::string key;
+    std::string reason;
+    Sweep sweeps = kEverySweep;
+    /// The excuse holds from the first touch until this window has shown in the flow: only where it had not shown by
+    /// the kill, or by the first commit that failed. Empty, to the end.
+    std::string until = {};
+};
+
 /// Something that a player does which grants or spends, from the first touch until the game is at rest again.
 struct SweptFlow {
     std::string name;
@@ -32,9 +63,9 @@ struct SweptFlow {
     /// Why a kill, or a failed commit, still loses or doubles something in this flow; empty where it must not.
     std::string killFault;
     std::string commitFault;
-    /// Saved keys that may differ after a kill or a failed commit in this flow, each with its reason: a fault that
-    /// is known and being mended, or a state that is rightly made again.
-    std::vector<std::pair<std::string, std::string>> mayDiffer = {};
+    /// Saved keys that may differ after a kill or a failed commit in this flow: a fault that is known and being
+    /// mended, or a state that is rightly made again.
+    std::vector<Excuse> mayDiffer = {};
 };
 
 inline void PrintTo(const SweptFlow& flow, std::ostream* out) {
