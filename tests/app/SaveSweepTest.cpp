@@ -11,6 +11,7 @@
 #include "engine/storage/Database.h"
 #include "framework/time/TimeUtils.h"
 #include "level/fight/FightLogic.h"
+#include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
 #include "standin/backend/LocalTransport.h"
 #include "tests/app/Sweep.h"
@@ -174,6 +175,7 @@ protected:
 
         Trace trace;
         actStart_ = trace.actStart = Clock();
+        payments_ = 0;
         moment_.reset();
         trace_ = &trace;
         commits_ = 0;
@@ -321,6 +323,8 @@ private:
         if (driver.Running()) {
             state["(orders that the host still owes)"] = std::to_string(Host().Store().UnfinishedOrders().size());
         }
+        // A purchase whose goods are lost while the host forgets it is bought again, and leaves no other trace.
+        state["(payments since the first touch)"] = std::to_string(payments_);
         return state;
     }
 
@@ -360,7 +364,10 @@ private:
     /// Counts the requests that leave for the host or the backend, and ends the game after the one of the kill. One
     /// for the backend has reached it: it is answered, and the game never hears the answer.
     void WatchRequests() {
-        Host().called = [this](const StandInHost::Received& call) { Requested(call.method, nullptr); };
+        Host().called = [this](const StandInHost::Received& call) {
+            payments_ += call.method == HostMethod::Pay ? 1 : 0;
+            Requested(call.method, nullptr);
+        };
         if (LocalTransport* backend = StandIns::Instance().Backend()) {
             backend->sent = [this, backend](const HttpRequest& request) { Requested(request.url, backend); };
         }
@@ -416,6 +423,7 @@ private:
     /// Commits are counted from the first touch of a run until the kill that ends it.
     bool counting_ = false;
     int commits_ = 0;
+    int payments_ = 0;
     int failFrom_ = 0;
     bool failsUntilKilled_ = false;
     /// The game is being killed, and writes nothing more.
