@@ -2,6 +2,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,7 +76,19 @@ inline void PrintTo(const SweptFlow& flow, std::ostream* out) {
 /// The flows that the sweeps go through; defined with their scripts.
 const std::vector<SweptFlow>& SweptFlows();
 
-/// Every saved value, by key, and what the host still owes.
+/// Every saved value, by key, what the host still owes and the payments made.
 using SaveState = std::map<std::string, std::string>;
+
+/// Where a run was killed, or its first commit failed: by which sweep, and which windows, or widgets that an excuse
+/// names, had shown in the flow by then.
+struct Moment {
+    Sweep sweep = Sweep::Kill;
+    std::set<std::string, std::less<>> shown;
+};
+
+/// What differs between the state of the run that was never killed and this one, one line a key, save what the flow
+/// or every flow excuses at that moment; time stamps may differ by `slack` seconds.
+std::string Differences(const SaveState& reference, const SaveState& state, double slack, const SweptFlow& flow,
+                        const Moment& moment);
 
 }  // namespace bellhop
