@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,8 +10,10 @@
 #include <vector>
 
 #include "app/wiring/StandIns.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Database.h"
+#include "framework/save/DataUtils.h"
 #include "level/fight/FightLogic.h"
 #include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
@@ -128,6 +132,7 @@ protected:
             }
         } catch (const KillHere&) {
             KillGame();
+            ExpectTheBackendKnowsNoMore();
         } catch (const PlaytestFailure&) {
             // A flow may refuse to go on while the disk fails; the player then goes through it again after the kill.
             if (failFrom_ == 0) {
@@ -255,6 +260,26 @@ private:
         }
     }
 
+    /// A server must never know more than the device after a kill: the cloud record that the backend holds is no
+    /// later than the save on the disk.
+    void ExpectTheBackendKnowsNoMore() {
+        const std::filesystem::path file = profile_->Path() / StandIns::kBackendFile;
+        if (!std::filesystem::exists(file)) {
+            return;
+        }
+        const std::string prefix = fmt::format("{};", DataUtils::dataSaveTimeKey);
+        const std::string saved = State()[std::string(DataUtils::dataSaveTimeKey)];
+        Database backend(file);
+        for (const Database::Row& row :
+             backend.Run("SELECT value FROM records WHERE key = ?", {std::string(DataUtils::playerSaveDataKey)})) {
+            const std::string record = row.Text(0);
+            const std::string stamp =
+                record.starts_with(prefix) ? record.substr(prefix.size(), record.find('|') - prefix.size()) : "";
+            EXPECT_LE(ParseNumber<std::int64_t>(stamp).value_or(0), ParseNumber<std::int64_t>(saved).value_or(0))
+                << "the backend holds a record later than the save on the disk: " << record.substr(0, 120);
+        }
+    }
+
     /// Notes the windows that show at the end of a frame, and the widgets that the flow's excuses name by a path. A
     /// kill or a failed commit inside a frame comes at the moment of the frame before it, whose writes are all saved.
     void SeeWindows() {
@@ -361,6 +386,7 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
     for (const KillPoint& kill : KillPoints(reference)) {
+        SCOPED_TRACE("killed " + Describe(kill, reference));
         Run(kill);
         const std::string differences = KillAndFinish(reference);
         EXPECT_EQ(differences, "") << "killed " << Describe(kill, reference);
