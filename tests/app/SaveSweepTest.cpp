@@ -1,15 +1,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/wiring/StandIns.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Database.h"
-#include "framework/time/TimeUtils.h"
+#include "framework/save/DataUtils.h"
 #include "level/fight/FightLogic.h"
+#include "platform/sdk/HostProtocol.h"
+#include "playtest/driver/Widgets.h"
+#include "standin/backend/LocalTransport.h"
 #include "tests/app/Sweep.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/window/WinName.h"
@@ -17,33 +25,13 @@
 namespace bellhop {
 namespace {
 
-/// Thrown out of the frame after which the game is to die, as a kill would end it there.
-struct KillHere {};
-
-/// Saved values that differ between two sound runs of a flow, the one killed and restarted and the other not.
-constexpr std::pair<std::string_view, std::string_view> kUnequalKeys[] = {
-    {"paidorder", "the record of the orders that the host answered, which a re-issue delivers without"},
-    {"DataSaveTimeKey", "the moment of the last change, which the restart itself makes"},
-    {"giftbagopenindex", "the offers take turns at every login"},
-    {"GiftBagEndTime", "an offer's time counts while the game is played, and the restart is played too"},
-    {"cureixtcomplate", "what has opened by itself since the hub was last reached, which a restart starts afresh"},
-    {"lgrbolt", "the simulated players of the league come online at each login"},
-    {"TodayComplate", "the time at which a window last opened by itself, as it does at a login"},
-    {"firstenterlevel", "a report to the analytics, which the player's state does not depend on"},
-    {"firstfinishlevel", "a report to the analytics, which the player's state does not depend on"},
-    {"leaguetotalscore", "the contest's common score, which the simulated players raise as time passes"},
-};
-
-/// What a missing key reads as, where that is not nothing.
-constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
-    {"commonitem_10", "5"},  // spur tickets
-    {"spurlevel", "11501"},
-    {"giftbagnewopenids", ""},
-};
-
 constexpr double kTimeSlackSeconds = 5;
 
-/// A flow that takes more frames than this is killed after every few frames, as well as in the frame of each commit.
+constexpr const char* kCannotSave = "the game cannot be saved";
+/// What the game logs when its ending writes to the disk of a game that has been killed.
+constexpr const char* kRefused = "the disk refused the write";
+
+/// A flow that takes more frames than this is killed after every few frames, as well as at each commit and request.
 /// The sanitized build, many times slower, takes fewer.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kFramesKilledInAll = 10;
@@ -51,50 +39,17 @@ constexpr int kFramesKilledInAll = 10;
 constexpr int kFramesKilledInAll = 30;
 #endif
 
-/// The key as the catalogue knows it: the part before a per-id suffix.
-std::string_view CataloguedKey(std::string_view key) {
-    return key.substr(0, key.find('_'));
-}
-
-bool IsUnequal(std::string_view key, const SweptFlow& flow) {
-    const auto named = [key](const auto& entry) { return entry.first == CataloguedKey(key) || entry.first == key; };
-    return std::ranges::any_of(kUnequalKeys, named) || std::ranges::any_of(flow.mayDiffer, named);
-}
-
-/// What differs between the two states, one line a key; time stamps may differ by `slack` seconds.
-std::string Differences(const SaveState& reference, const SaveState& state, double slack, const SweptFlow& flow) {
-    std::set<std::string> keys;
-    for (const SaveState* each : {&reference, &state}) {
-        for (const auto& [key, value] : *each) {
-            keys.insert(key);
-        }
-    }
-    std::string text;
-    for (const std::string& key : keys) {
-        const auto expected = reference.find(key);
-        const auto found = state.find(key);
-        const auto fallback = std::ranges::find(kDefaults, key, &std::pair<std::string_view, std::string_view>::first);
-        const std::string none = fallback == std::end(kDefaults) ? "(none)" : std::string(fallback->second);
-        const std::string want = expected == reference.end() ? none : expected->second;
-        const std::string got = found == state.end() ? none : found->second;
-        if (want == got || IsUnequal(key, flow)) {
-            continue;
-        }
-        const std::optional<DateTime> wantTime = TimeUtils::TryParse(want);
-        const std::optional<DateTime> gotTime = TimeUtils::TryParse(got);
-        if (wantTime && gotTime && std::abs(*gotTime - *wantTime) <= slack) {
-            continue;
-        }
-        text += fmt::format("\n  {}: {} without a kill, {} here", key, want, got);
-    }
-    return text;
-}
-
-/// Where a run is to end: after so many frames, or at the end of the frame of that commit, counted from 1.
+/// Where a run is to end, each counted from 1: after so many frames; at the end of the frame of that commit; in its
+/// frame just before it, with the commits before it on the disk; or just after that request has left the game.
 struct KillPoint {
     std::optional<int> frames;
     int commit = 0;
+    int beforeCommit = 0;
+    int request = 0;
 };
+
+/// Thrown where the game is to die, in a frame or after it, as a kill would end it there.
+struct KillHere {};
 
 class SaveSweepTest : public ShopTest, public testing::WithParamInterface<SweptFlow> {
 protected:
@@ -104,24 +59,38 @@ protected:
         int frames = 0;
         /// The frame of each commit that wrote something, counted as `frames` is.
         std::vector<int> commitFrames;
+        /// Each request that left for the host or the backend: the host's method, or the backend's path.
+        std::vector<std::string> requests;
         /// Commits of the level's play, which come before those of the flow.
         int playCommits = 0;
+        /// Commits and requests until the end of the frame that decides the level. Before then a kill inside a frame
+        /// loses the level as a kill in play does: the level reports its end before it saves its result.
+        int decidedCommits = 0;
+        int decidedRequests = 0;
         SaveState end;
+        /// The device's clock at the first touch, and at rest.
+        double actStart = 0;
         double clock = 0;
     };
 
     SaveSweepTest() : start_(driver.Options().engine) {
+        for (const Excuse& excuse : Flow().mayDiffer) {
+            if (excuse.until.find('/') != std::string::npos) {
+                widgetMoments_.push_back(excuse.until);
+            }
+        }
         start_.disk = [this](bool) { return Admit(); };
+        driver.onLaunch = [this] { WatchRequests(); };
+        driver.allowedErrors.emplace_back(kRefused);
     }
     // The disk gate calls back into this object, so the game must not outlive it.
-    ~SaveSweepTest() override { driver.Kill(); }
+    ~SaveSweepTest() override { KillGame(); }
 
     const SweptFlow& Flow() const { return GetParam(); }
 
     /// Plays the flow to rest from a new profile, or until the kill.
     Trace Run(KillPoint kill = {}) {
-        driver.Kill();
-        runStart_ = start_.unixTime;
+        KillGame();
         profile_.emplace();
         driver.Options().engine = start_;
         driver.Options().engine.profile = profile_->Path();
@@ -130,14 +99,19 @@ protected:
         before_ = State();
 
         Trace trace;
+        actStart_ = trace.actStart = Clock();
+        payments_ = 0;
+        moment_.reset();
         trace_ = &trace;
         commits_ = 0;
         counting_ = true;
+        shown_ = {};
+        kill_ = kill;
         // A level's play is counted out: a bot's touches may take a frame more or less from one run to the next.
         bool begun = !Flow().fromLevelEnd;
         bool undecided = false;
-        killCommit_ = kill.commit;
-        driver.onFrame = [this, kill, &begun, &undecided] {
+        driver.onFrame = [this, &begun, &undecided] {
+            SeeWindows();
             if (!begun) {
                 const bool now = FightLogic::Instance().Fighting() && !WindowMgr::Instance().HasShow(WinName::ReLive);
                 begun = undecided && !now;
@@ -145,9 +119,11 @@ protected:
                 if (!begun) {
                     trace_->playCommits = static_cast<int>(trace_->commitFrames.size());
                 }
+                trace_->decidedCommits = static_cast<int>(trace_->commitFrames.size());
+                trace_->decidedRequests = static_cast<int>(trace_->requests.size());
             }
-            if ((begun && ++trace_->frames == kill.frames) || (killCommit_ > 0 && commits_ >= killCommit_)) {
-                throw KillHere{};
+            if ((begun && ++trace_->frames == kill_.frames) || (kill_.commit > 0 && commits_ >= kill_.commit)) {
+                Die();
             }
         };
         try {
@@ -155,7 +131,8 @@ protected:
                 Play(Flow().act);
             }
         } catch (const KillHere&) {
-            driver.Kill();
+            KillGame();
+            ExpectTheBackendKnowsNoMore();
         } catch (const PlaytestFailure&) {
             // A flow may refuse to go on while the disk fails; the player then goes through it again after the kill.
             if (failFrom_ == 0) {
@@ -164,7 +141,7 @@ protected:
         }
         driver.onFrame = nullptr;
         trace_ = nullptr;
-        killCommit_ = 0;
+        kill_ = {};
         if (driver.Running()) {
             Play(Flow().settle);
         }
@@ -177,7 +154,11 @@ protected:
     /// takes what the host offers to deliver again, and where the flow's end has not come, goes through it again. What
     /// it spends then is spent twice, and shows.
     std::string KillAndFinish(const Trace& reference) {
-        driver.Kill();
+        if (!moment_) {
+            SeeWindowsIfRunning();
+            moment_ = {.sweep = FailedSweep().value_or(Sweep::Kill), .shown = shown_};
+        }
+        KillGame();
         counting_ = false;
         failFrom_ = 0;
         driver.EnsurePlaying();
@@ -188,7 +169,7 @@ protected:
             Play("hub");
             Play(Flow().settle);
         }
-        const std::string restarted = Differences(reference.end, State(), Slack(reference), Flow());
+        const std::string restarted = Differences(reference.end, State(), Slack(reference), Flow(), *moment_);
         if (restarted.empty() || done) {
             return restarted;
         }
@@ -199,18 +180,20 @@ protected:
         } catch (const PlaytestFailure& failure) {
             return fmt::format("{}\n  and the flow cannot be gone through again: {}", restarted, failure.what());
         }
-        const std::string again = Differences(reference.end, State(), Slack(reference), Flow());
+        const std::string again = Differences(reference.end, State(), Slack(reference), Flow(), *moment_);
         return again.empty() ? again : fmt::format("{}\n  and after going through the flow again:{}", restarted, again);
     }
 
     double Clock() { return driver.Running() ? Time::UnixNow() : driver.Options().engine.unixTime; }
-    /// A stored time may lie later by as much as this run has played, and by a little besides.
+    /// A stored time may lie later by as much as the killed run, or the one never killed, has played since its first
+    /// touch, and by a little besides.
     double Slack(const Trace& reference) {
-        return std::max(Clock() - runStart_, reference.clock - runStart_) + kTimeSlackSeconds;
+        return std::max(Clock() - actStart_, reference.clock - reference.actStart) + kTimeSlackSeconds;
     }
 
-    /// Where the sweep kills the game: after every frame, or every few of a long flow, and in the frame of each
-    /// commit. The commits are counted rather than their frames, as a bot's touches can come a frame earlier or later.
+    /// Where the sweep kills the game: after every frame, or every few of a long flow; at the end of the frame of each
+    /// commit and just before it; and just after each request leaves. Commits and requests are counted rather than
+    /// their frames, as a bot's touches can come a frame earlier or later.
     std::vector<KillPoint> KillPoints(const Trace& reference) const {
         std::vector<KillPoint> points;
         const int step = std::max(1, reference.frames / kFramesKilledInAll);
@@ -218,11 +201,31 @@ protected:
         for (int frame = Flow().fromLevelEnd ? 1 : 0; frame < reference.frames; frame += step) {
             points.push_back({.frames = frame});
         }
-        for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size());
-             ++commit) {
+        const int commits = static_cast<int>(reference.commitFrames.size());
+        for (int commit = reference.playCommits + 1; commit <= commits; ++commit) {
             points.push_back({.commit = commit});
         }
+        for (int commit = reference.decidedCommits + 1; commit <= commits; ++commit) {
+            points.push_back({.beforeCommit = commit});
+        }
+        for (int request = reference.decidedRequests + 1; request <= static_cast<int>(reference.requests.size());
+             ++request) {
+            points.push_back({.request = request});
+        }
         return points;
+    }
+
+    static std::string Describe(const KillPoint& kill, const Trace& reference) {
+        if (kill.frames) {
+            return fmt::format("after {} of {} frames", *kill.frames, reference.frames);
+        }
+        if (kill.commit > 0) {
+            return fmt::format("at the end of the frame of commit {}", kill.commit);
+        }
+        if (kill.beforeCommit > 0) {
+            return fmt::format("just before commit {}, in its frame", kill.beforeCommit);
+        }
+        return fmt::format("just after request {} ({}) left", kill.request, reference.requests.at(kill.request - 1));
     }
 
     /// Makes the commits of the next run fail from that one, counted from the first touch, and only that one unless
@@ -235,7 +238,6 @@ protected:
     SaveState before_;
 
 private:
-public:
     /// Every saved value and what the host still owes, read as another program would read them.
     SaveState State() {
         SaveState state;
@@ -247,31 +249,134 @@ public:
         if (driver.Running()) {
             state["(orders that the host still owes)"] = std::to_string(Host().Store().UnfinishedOrders().size());
         }
+        // A purchase whose goods are lost while the host forgets it is bought again, and leaves no other trace.
+        state["(payments since the first touch)"] = std::to_string(payments_);
         return state;
+    }
+
+    void SeeWindowsIfRunning() {
+        if (driver.Running()) {
+            SeeWindows();
+        }
+    }
+
+    /// A server must never know more than the device after a kill: the cloud record that the backend holds is no
+    /// later than the save on the disk.
+    void ExpectTheBackendKnowsNoMore() {
+        const std::filesystem::path file = profile_->Path() / StandIns::kBackendFile;
+        if (!std::filesystem::exists(file)) {
+            return;
+        }
+        const std::string prefix = fmt::format("{};", DataUtils::dataSaveTimeKey);
+        const std::string saved = State()[std::string(DataUtils::dataSaveTimeKey)];
+        Database backend(file);
+        for (const Database::Row& row :
+             backend.Run("SELECT value FROM records WHERE key = ?", {std::string(DataUtils::playerSaveDataKey)})) {
+            const std::string record = row.Text(0);
+            const std::string stamp =
+                record.starts_with(prefix) ? record.substr(prefix.size(), record.find('|') - prefix.size()) : "";
+            EXPECT_LE(ParseNumber<std::int64_t>(stamp).value_or(0), ParseNumber<std::int64_t>(saved).value_or(0))
+                << "the backend holds a record later than the save on the disk: " << record.substr(0, 120);
+        }
+    }
+
+    /// Notes the windows that show at the end of a frame, and the widgets that the flow's excuses name by a path. A
+    /// kill or a failed commit inside a frame comes at the moment of the frame before it, whose writes are all saved.
+    void SeeWindows() {
+        for (const WindowBase* window : WindowMgr::Instance().ShownWindows()) {
+            shown_.insert(window->Name());
+        }
+        for (const std::string& path : widgetMoments_) {
+            if (!shown_.contains(path) && !FindNodes(path).empty()) {
+                shown_.insert(path);
+            }
+        }
+    }
+
+    /// Marks the moment, and ends the game where it stands: nothing that it has not committed reaches the disk.
+    [[noreturn]] void Die() {
+        moment_ = {.sweep = Sweep::Kill, .shown = shown_};
+        dead_ = true;
+        throw KillHere{};
+    }
+
+    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write.
+    void KillGame() {
+        dead_ = true;
+        driver.Kill();
+        dead_ = false;
+    }
+
+    /// Counts the requests that leave for the host or the backend, and ends the game after the one of the kill. One
+    /// for the backend has reached it: it is answered, and the game never hears the answer.
+    void WatchRequests() {
+        Host().called = [this](const StandInHost::Received& call) {
+            payments_ += call.method == HostMethod::Pay ? 1 : 0;
+            Requested(call.method, nullptr);
+        };
+        if (LocalTransport* backend = StandIns::Instance().Backend()) {
+            backend->sent = [this, backend](const HttpRequest& request) { Requested(request.url, backend); };
+        }
+    }
+
+    void Requested(const std::string& what, LocalTransport* backend) {
+        if (!trace_ || dead_) {
+            return;
+        }
+        trace_->requests.push_back(what);
+        if (kill_.request == static_cast<int>(trace_->requests.size())) {
+            if (backend) {
+                backend->Drain();
+            }
+            Die();
+        }
+    }
+
+    /// The sweep of failed commits that this run is in, if any.
+    std::optional<Sweep> FailedSweep() const {
+        if (failFrom_ == 0) {
+            return std::nullopt;
+        }
+        return failsUntilKilled_ ? Sweep::FailedUntilKilled : Sweep::FailedCommit;
     }
 
     /// Whether the disk takes the commit that is on its way.
     bool Admit() {
+        if (dead_) {
+            return false;
+        }
         if (!counting_) {
             return true;
         }
         const int commit = ++commits_;
         if (trace_) {
             trace_->commitFrames.push_back(trace_->frames + 1);
+            if (kill_.beforeCommit == commit) {
+                Die();
+            }
+        }
+        if (commit == failFrom_) {
+            moment_ = {.sweep = *FailedSweep(), .shown = shown_};
         }
         return failFrom_ == 0 || commit < failFrom_ || (commit > failFrom_ && !failsUntilKilled_);
     }
 
     Engine::Options start_;
     std::optional<ScratchFolder> profile_;
-    double runStart_ = 0;
     Trace* trace_ = nullptr;
-    int killCommit_ = 0;
+    KillPoint kill_;
+    double actStart_ = 0;
     /// Commits are counted from the first touch of a run until the kill that ends it.
     bool counting_ = false;
     int commits_ = 0;
+    int payments_ = 0;
     int failFrom_ = 0;
     bool failsUntilKilled_ = false;
+    /// The game is being killed, and writes nothing more.
+    bool dead_ = false;
+    std::set<std::string, std::less<>> shown_;
+    std::vector<std::string> widgetMoments_;
+    std::optional<Moment> moment_;
 };
 
 TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
@@ -281,12 +386,10 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
     for (const KillPoint& kill : KillPoints(reference)) {
+        SCOPED_TRACE("killed " + Describe(kill, reference));
         Run(kill);
         const std::string differences = KillAndFinish(reference);
-        EXPECT_EQ(differences, "") << "killed "
-                                   << (kill.frames
-                                           ? fmt::format("after {} of {} frames", *kill.frames, reference.frames)
-                                           : fmt::format("in the frame of commit {}", kill.commit));
+        EXPECT_EQ(differences, "") << "killed " << Describe(kill, reference);
     }
 }
 
@@ -294,7 +397,7 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     if (!Flow().commitFault.empty()) {
         GTEST_SKIP() << Flow().commitFault;
     }
-    driver.allowedErrors.emplace_back("the game cannot be saved");
+    driver.allowedErrors.emplace_back(kCannotSave);
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
     for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {

@@ -2,12 +2,44 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace bellhop {
+
+/// The sweeps, as flags that an excuse combines.
+enum class Sweep : unsigned {
+    /// The game is killed at a point of the flow, and started again at once.
+    Kill = 1,
+    /// One commit fails, and the next one writes what it held.
+    FailedCommit = 2,
+    /// A commit fails, and so does every one after it until the game is killed at rest.
+    FailedUntilKilled = 4,
+};
+
+constexpr Sweep operator|(Sweep a, Sweep b) {
+    return static_cast<Sweep>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+constexpr bool Covers(Sweep sweeps, Sweep one) {
+    return (static_cast<unsigned>(sweeps) & static_cast<unsigned>(one)) != 0;
+}
+
+inline constexpr Sweep kEverySweep = Sweep::Kill | Sweep::FailedCommit | Sweep::FailedUntilKilled;
+
+/// A saved key that may end otherwise than in the run that was never killed, with why, in which sweeps and from which
+/// moment: the reason holds there, and a key that is saved late shows everywhere else.
+struct Excuse {
+    std::string key;
+    std::string reason;
+    Sweep sweeps = kEverySweep;
+    /// The excuse holds from the first touch until this window has shown in the flow: only where it had not shown by
+    /// the kill, or by the first commit that failed. Empty, to the end.
+    std::string until = {};
+};
 
 /// Something that a player does which grants or spends, from the first touch until the game is at rest again.
 struct SweptFlow {
@@ -32,9 +64,9 @@ struct SweptFlow {
     /// Why a kill, or a failed commit, still loses or doubles something in this flow; empty where it must not.
     std::string killFault;
     std::string commitFault;
-    /// Saved keys that may differ after a kill or a failed commit in this flow, each with its reason: a fault that
-    /// is known and being mended, or a state that is rightly made again.
-    std::vector<std::pair<std::string, std::string>> mayDiffer = {};
+    /// Saved keys that may differ after a kill or a failed commit in this flow: a fault that is known and being
+    /// mended, or a state that is rightly made again.
+    std::vector<Excuse> mayDiffer = {};
 };
 
 inline void PrintTo(const SweptFlow& flow, std::ostream* out) {
@@ -44,7 +76,19 @@ inline void PrintTo(const SweptFlow& flow, std::ostream* out) {
 /// The flows that the sweeps go through; defined with their scripts.
 const std::vector<SweptFlow>& SweptFlows();
 
-/// Every saved value, by key, and what the host still owes.
+/// Every saved value, by key, what the host still owes and the payments made.
 using SaveState = std::map<std::string, std::string>;
+
+/// Where a run was killed, or its first commit failed: by which sweep, and which windows, or widgets that an excuse
+/// names, had shown in the flow by then.
+struct Moment {
+    Sweep sweep = Sweep::Kill;
+    std::set<std::string, std::less<>> shown;
+};
+
+/// What differs between the state of the run that was never killed and this one, one line a key, save what the flow
+/// or every flow excuses at that moment; time stamps may differ by `slack` seconds.
+std::string Differences(const SaveState& reference, const SaveState& state, double slack, const SweptFlow& flow,
+                        const Moment& moment);
 
 }  // namespace bellhop

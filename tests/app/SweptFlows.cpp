@@ -59,27 +59,31 @@ constexpr const char* kOpenRoom =
     "hub\ntap MainWin/btnUpgrade\nuntil UpgradeWin\nwait 1\ndrag 450 800 450 100\nwait 1\n"
     "tap UpgradeWin/Cell#1\nwait 1";
 
-/// The offer that a level unlocks opens when the level is left through its windows; after a kill in between it opens
-/// when the level is next left.
-const std::pair<std::string, std::string> kOfferOfTheLevel = {
-    "giftbagunlockstatus", "the level's offer opens when the level is next left, after a kill in between"};
+/// The offer that a level unlocks opens when the level is left through its windows. After a kill in between, or a
+/// disk that fails until then, the level is over at the next launch and the offer opens when a level is next left.
+const Excuse kOfferOfTheLevel = {"giftbagunlockstatus", "the level's offer opens when a level is next left",
+                                 Sweep::Kill | Sweep::FailedUntilKilled, "MainWin"};
 
-/// The level's result as the come-back offers count it is kept only on the device. When the disk fails until a kill,
-/// the cloud record brings the level's progress back, but not this.
-const std::pair<std::string, std::string> kResultOnTheDevice = {
-    "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result"};
+/// The level's result as the come-back offers count it is kept only on the device. When the disk fails from the
+/// level's end until a kill, the cloud record brings the level's progress back, but not this.
+const Excuse kResultOnTheDevice = {
+    "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result",
+    Sweep::FailedUntilKilled, "MainWin"};
 
-/// The result window counts a double-gold offer when it makes one, and a kill before it makes none: the player has
-/// one offer more that day.
-const std::pair<std::string, std::string> kDoubleGoldOffers[] = {
-    {"TodayLookAdGetDoubleTimes", "a kill before the result window leaves the day's double-gold offer uncounted"},
-    {"TodayLookAdGetDoubleTime", "the day of that count"},
+/// The result window counts a double-gold offer when it makes one, once it has counted the gold up and shows its way
+/// on; a kill before then, or a disk that fails from before then, makes none: the player has one offer more that day.
+const Excuse kDoubleGoldOffers[] = {
+    {"TodayLookAdGetDoubleTimes", "the day's double-gold offers, which a result window that never showed did not count",
+     Sweep::Kill | Sweep::FailedUntilKilled, "FightResultWin/btnNext"},
+    {"TodayLookAdGetDoubleTime", "the day of that count", Sweep::Kill | Sweep::FailedUntilKilled,
+     "FightResultWin/btnNext"},
 };
 
-/// The analytics mark of a first order is set when the order is made. When the disk fails until a kill, it is lost,
-/// and the host delivers the order again without a new one.
-const std::pair<std::string, std::string> kFirstOrderMark = {
-    "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again"};
+/// The analytics mark of a first order is set when the order is made. When the disk fails from then until a kill, it
+/// is lost, and the host delivers the order again without a new one.
+const Excuse kFirstOrderMark = {
+    "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again",
+    Sweep::FailedUntilKilled};
 
 /// The inn's fourteenth level, whose victory pays for its likes, smiles and matching keys and for keeping its
 /// condition, with the upgrades that 5000 gold buys.
@@ -130,7 +134,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kResultOnTheDevice}},
         {.name = "MainLevelLoss",
          .save = kFifthLevel,
          .screen = "hub\nstart-level",
@@ -150,7 +154,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "tap PassLevelRewardWin/btnClose\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kResultOnTheDevice}},
         {.name = "HotelUnlock",
          .save = "start-level 11120 90000\nkill",
          .screen = "hub\nstart-level",
@@ -158,14 +162,14 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "until ChapterWin\ntap ChapterWin/btnExit\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kResultOnTheDevice}},
         {.name = "HardLevelVictory",
          .save = "start-level 11115 5000\nkill",
          .screen = "hub\nstart-level",
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kResultOnTheDevice}},
         {.name = "SpurLevelVictory",
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
@@ -178,7 +182,11 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = StartSpurLevel("btnEasy"),
          .act = "tap SpurLevelFailWin/btnCloseRePlay 200\nhub",
          .doneKey = "spurlevel",
-         .fromLevelEnd = true},
+         .fromLevelEnd = true,
+         .mayDiffer = {{"firstfinishlevel",
+                        "a kill while the loss is shown ends the level at the next launch, without the report "
+                        "of its end",
+                        Sweep::Kill, "MainWin"}}},
         {.name = "StorePaidPack",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
@@ -300,7 +308,8 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "until LeagueRankWin\nhub",
          .doneKey = "leaguecfgid",
          .atLogin = true,
-         .mayDiffer = {{"leaguescorerank", "the next contest's simulated players, drawn by chance as it starts"}}},
+         .mayDiffer = {{"leaguescorerank", "the next contest's simulated players, drawn by chance as it starts",
+                        Sweep::Kill | Sweep::FailedUntilKilled, "LeagueEndWin"}}},
         {.name = "Mail",
          .save = "include saves/early\ninclude saves/quiet\nhub\nback-office MailBackStage\n" +
                  OfficeField("mailname", "70032") + OfficeField("des", "70033") + OfficeField("item", "1002,5") +

@@ -11,6 +11,9 @@ LocalTransport::LocalTransport(std::filesystem::path file, Backend::Keys keys, s
 void LocalTransport::Send(HttpRequest request, HttpReply reply) {
     if (request.url.starts_with('/')) {
         waiting_.push_back({std::move(request), std::move(reply), Time::SinceStart() + lateness_});
+        if (sent) {
+            sent(waiting_.back().request);
+        }
     } else {
         remote_->Send(std::move(request), std::move(reply));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ public:
 
     /// From now on the local backend answers that many seconds late, as a slow network would.
     void AnswerLate(double seconds) { lateness_ = seconds; }
+
+    /// Runs once a request for the local backend has left the game, before it is answered. Tests end the game there.
+    std::function<void(const HttpRequest&)> sent;
 
     void Send(HttpRequest request, HttpReply reply) override;
     void Update() override;

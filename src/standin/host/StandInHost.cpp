@@ -67,7 +67,8 @@ StandInHost::Method StandInHost::FindMethod(std::string_view name) {
 }
 
 HostResult StandInHost::Call(std::string_view method, const HostArguments& arguments) {
-    calls_.push_back({std::string(method), arguments});
+    const Received received{std::string(method), arguments};
+    calls_.push_back(received);
     if (calls_.size() > kCallsKept) {
         calls_.pop_front();
     }
@@ -81,7 +82,11 @@ HostResult StandInHost::Call(std::string_view method, const HostArguments& argum
     if (request.script.outcome == HostOutcome::Error) {
         throw std::runtime_error("the host was scripted to fail");
     }
-    return request.script.outcome == HostOutcome::Silent ? HostResult() : (this->*handler)(request);
+    const HostResult result = request.script.outcome == HostOutcome::Silent ? HostResult() : (this->*handler)(request);
+    if (called) {
+        called(received);
+    }
+    return result;
 }
 
 void StandInHost::Update() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ public:
 
     /// Ends the game.
     Action quit;
+
+    /// Runs once the host has taken a call and done what it does at once, before the call returns to the game. Tests
+    /// end the game there.
+    std::function<void(const Received&)> called;
 
 private:
     struct Scripted {

@@ -73,6 +73,9 @@ void GameDriver::Launch() {
         StandIns::Instance().Host().Script(method, script.first, script.second);
     }
     LateBackend();
+    if (onLaunch) {
+        onLaunch();
+    }
 }
 
 void GameDriver::LaunchBare() {

@@ -122,6 +122,8 @@ public:
     std::function<void(const std::string&)> onTutorialStep;
     /// Runs after every frame.
     std::function<void()> onFrame;
+    /// Runs at every launch, once the game is built and before its first frame.
+    std::function<void()> onLaunch;
     /// Takes effect when the screen is next opened.
     ScreenOptions screenOptions;
 

@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <set>
+
+#include "framework/time/TimeUtils.h"
+#include "tests/app/Sweep.h"
+
+namespace bellhop {
+namespace {
+
+/// Saved values that differ between two sound runs of a flow, the one killed and restarted and the other not, in
+/// every flow that has them.
+const Excuse kUnequalKeys[] = {
+    {"paidorder", "the record of the orders that the host answered, which a re-issue delivers without"},
+    {"DataSaveTimeKey", "the moment of the last change, which the restart itself makes"},
+    {"lastlogintime", "the moment of the last login, which the restart is"},
+    {"lastofflinetime", "the moment of the last login, which the restart is, or of the last loss of the focus"},
+    {"giftbagopenindex", "the offers take turns at every login"},
+    {"GiftBagEndTime", "an offer's time counts while the game is played, and the restart is played too"},
+    {"cureixtcomplate_UpgradeWin", "the upgrades open by themselves once the hub is reached, and not after a restart",
+     Sweep::Kill | Sweep::FailedUntilKilled, "UpgradeWin"},
+    {"lgrbolt", "the simulated players of the league come online at each login",
+     Sweep::Kill | Sweep::FailedUntilKilled},
+    {"TodayComplate", "the time at which a window last opened by itself, as it does at a login"},
+    {"firstfinishlevel", "a report to the analytics, lost with the write; the cloud record brings back the level",
+     Sweep::FailedUntilKilled},
+    {"leaguetotalscore", "the contest's common score, which the simulated players raise as time passes"},
+    {"leaguelastgiftrobotupdate", "the last whole step of that score, which a killed run, played for longer, can pass"},
+};
+
+/// What a missing key reads as, where that is not nothing.
+constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
+    {"commonitem_10", "5"},  // spur tickets
+    {"spurlevel", "11501"},
+    {"giftbagnewopenids", ""},
+};
+
+/// The key as the catalogue knows it: the part before a per-id suffix.
+std::string_view CataloguedKey(std::string_view key) {
+    return key.substr(0, key.find('_'));
+}
+
+bool Holds(const Excuse& excuse, std::string_view key, const Moment& moment) {
+    return (excuse.key == key || excuse.key == CataloguedKey(key)) && Covers(excuse.sweeps, moment.sweep) &&
+           (excuse.until.empty() || !moment.shown.contains(excuse.until));
+}
+
+bool IsExcused(std::string_view key, const SweptFlow& flow, const Moment& moment) {
+    const auto holds = [&](const Excuse& excuse) { return Holds(excuse, key, moment); };
+    return std::ranges::any_of(kUnequalKeys, holds) || std::ranges::any_of(flow.mayDiffer, holds);
+}
+
+}  // namespace
+
+std::string Differences(const SaveState& reference, const SaveState& state, double slack, const SweptFlow& flow,
+                        const Moment& moment) {
+    std::set<std::string> keys;
+    for (const SaveState* each : {&reference, &state}) {
+        for (const auto& [key, value] : *each) {
+            keys.insert(key);
+        }
+    }
+    std::string text;
+    for (const std::string& key : keys) {
+        const auto expected = reference.find(key);
+        const auto found = state.find(key);
+        const auto fallback = std::ranges::find(kDefaults, key, &std::pair<std::string_view, std::string_view>::first);
+        const std::string none = fallback == std::end(kDefaults) ? "(none)" : std::string(fallback->second);
+        const std::string want = expected == reference.end() ? none : expected->second;
+        const std::string got = found == state.end() ? none : found->second;
+        if (want == got || IsExcused(key, flow, moment)) {
+            continue;
+        }
+        const std::optional<DateTime> wantTime = TimeUtils::TryParse(want);
+        const std::optional<DateTime> gotTime = TimeUtils::TryParse(got);
+        if (wantTime && gotTime && std::abs(*gotTime - *wantTime) <= slack) {
+            continue;
+        }
+        text += fmt::format("\n  {}: {} without a kill, {} here", key, want, got);
+    }
+    return text;
+}
+
+}  // namespace bellhop
