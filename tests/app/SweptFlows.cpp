@@ -91,8 +91,9 @@ constexpr const char* kBonusLevel = "start-level 11114 5000\nkill";
 
 /// An offer that a level unlocks is listed as new when the level is left. After a kill in between, the next start
 /// unlocks it without listing it, as it unlocks every offer of a level that lies behind the player.
-const std::pair<std::string, std::string> kNewOfferOfTheLevel = {
-    "giftbagnewopenids", "the level's offer, unlocked at the next start after a kill before the level is left"};
+const Excuse kNewOfferOfTheLevel = {
+    "giftbagnewopenids", "the level's offer, unlocked at the next start after a kill before the level is left",
+    Sweep::Kill | Sweep::FailedUntilKilled, "MainWin"};
 
 /// From the hub into the next main level, until the level is lost for want of play and offers a revive.
 constexpr const char* kUntilRevive = "hub\nstart-level\nuntil ReLiveWin 300";
