@@ -43,8 +43,8 @@ LaunchNotice DescribeDamagedStores(const DamagedStores& stores, const std::files
     for (const auto& [file, loss] : {std::pair{stores.save, kSaveLost}, std::pair{stores.host, kHostLost}}) {
         if (!file.empty()) {
             names += file.filename().string() + "\n";
-            chinese += fmt::format("{}\n", loss.chinese);
-            english += fmt::format("\n{}", loss.english);
+            chinese += fmt::format("\n{}\n", loss.chinese);
+            english += fmt::format("\n\n{}", loss.english);
             ++count;
         }
     }
@@ -53,8 +53,9 @@ LaunchNotice DescribeDamagedStores(const DamagedStores& stores, const std::files
                                                 "It is kept there as it was, under the name above."
                                               : "Files in the save folder above are damaged and cannot be read.\n"
                                                 "They are kept there as they were, under the names above.";
+    // Each loss is a paragraph of its own, in either language.
     return {kDamagedTitle,
-            fmt::format("存档文件夹里有文件已损坏，无法读取：\n{}\n已原样保留在这个文件夹里，改名为：\n{}{}\n{}\n{}",
+            fmt::format("存档文件夹里有文件已损坏，无法读取：\n{}\n已原样保留在这个文件夹里，改名为：\n{}{}\n{}{}",
                         profile.string(), names, chinese, whatAndWhere, english)};
 }
 
