@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -275,25 +277,22 @@ const std::string kGarbage(2000, 'x');
 
 TEST(LaunchFailure, AFileThatCannotBeReadIsShownAndKeptAndTheGameStartsAnew) {
     constexpr const char* kDamagedTitle = "铃铛酒店的存档已损坏";
-    const std::vector<const char*> saveLost{"游戏进度无法读取，游戏将从头开始", "登录后可能会载入保存在线上的进度",
-                                            "the game starts anew", "may bring back the progress"};
-    const std::vector<const char*> hostLost{"账号和尚未到账的购买无法读取", "请重新登录这个账号",
-                                            "unfinished purchases", "log in to it again"};
-    struct Case {
-        std::vector<const char*> damaged;
-        std::vector<std::vector<const char*>> says;
-        std::vector<std::vector<const char*>> saysNot;
+    // What the box says of each file when it was damaged, and only then.
+    const std::map<std::string, std::vector<const char*>> lossOf{
+        {"preferences.db",
+         {"游戏进度无法读取，游戏将从头开始", "登录后可能会载入保存在线上的进度", "the game starts anew",
+          "may bring back the progress"}},
+        {"host.db",
+         {"账号和尚未到账的购买无法读取", "请重新登录这个账号", "unfinished purchases", "log in to it again"}},
     };
-    const Case cases[] = {
-        {{"preferences.db"}, {saveLost}, {hostLost}},
-        {{"host.db"}, {hostLost}, {saveLost}},
-        {{"preferences.db", "host.db"}, {saveLost, hostLost}, {}},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.damaged.size() == 1 ? test.damaged[0] : "both");
-        const ScratchFolder profile;
-        MakeProfile(profile.Path());
-        for (const char* file : test.damaged) {
+    // One profile through all runs, so that what was set aside before is not told again.
+    const std::vector<std::set<std::string>> runs{{"preferences.db"}, {"host.db"}, {"preferences.db", "host.db"}};
+    const ScratchFolder profile;
+    MakeProfile(profile.Path());
+    std::map<std::string, int> timesDamaged;
+    for (const std::set<std::string>& damaged : runs) {
+        SCOPED_TRACE(testing::Message() << damaged.size() << " damaged, the first " << *damaged.begin());
+        for (const std::string& file : damaged) {
             profile.Write(file, kGarbage);
         }
         const StartedLaunch started = PlayToFirstQuestion(profile.Path());
@@ -303,20 +302,20 @@ TEST(LaunchFailure, AFileThatCannotBeReadIsShownAndKeptAndTheGameStartsAnew) {
         EXPECT_THAT(shown,
                     AllOf(testing::StartsWith(std::string(kDamagedTitle) + "\n"), HasSubstr("存档文件夹里有文件已损坏"),
                           HasSubstr("\n" + profile.Path().string() + "\n"), HasSubstr("in the save folder above")));
-        for (const char* file : test.damaged) {
-            const std::string kept = std::string(file) + ".damaged-1";
+        for (const auto& [file, words] : lossOf) {
+            if (!damaged.contains(file)) {
+                EXPECT_THAT(shown, testing::Not(HasSubstr(file + ".damaged")));
+                for (const char* word : words) {
+                    EXPECT_THAT(shown, testing::Not(HasSubstr(word)));
+                }
+                continue;
+            }
+            const std::string kept = file + ".damaged-" + std::to_string(++timesDamaged[file]);
             EXPECT_THAT(shown, HasSubstr("\n" + kept + "\n"));
             EXPECT_EQ(profile.Read(kept), kGarbage);
             EXPECT_THAT(started.launch.loggedErrors, testing::Contains(HasSubstr(kept)));
-        }
-        for (const auto& words : test.says) {
             for (const char* word : words) {
                 EXPECT_THAT(shown, HasSubstr(word));
-            }
-        }
-        for (const auto& words : test.saysNot) {
-            for (const char* word : words) {
-                EXPECT_THAT(shown, testing::Not(HasSubstr(word)));
             }
         }
     }
