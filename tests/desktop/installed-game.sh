@@ -26,12 +26,13 @@ eventually() {
     return 1
 }
 
-# Waits for the message box that says why the game does not start, and answers its window.
+# Answers the window of the message box with the title given, by default the one that says why the game does not
+# start.
 find_box() {
-    local window
+    local window title=${1:-铃铛酒店无法启动}
     # xdotool does not match the box's title by name.
     for window in $(xdotool search --class '.*'); do
-        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = '铃铛酒店无法启动' ] && echo "$window" && return 0
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$title" ] && echo "$window" && return 0
     done
     return 1
 }
@@ -80,4 +81,19 @@ eventually consent || fail "a click does not reach the consent's button"
 kill -TERM $pid
 wait $pid || fail "the game does not close cleanly"
 ! grep -v -i 'sound' game.log | grep -q '^error' || fail "the game logged an error"
+
+# A save that cannot be read is set aside and told in a box; once the player closes it, the game plays on anew.
+damaged=$scratch/damaged
+mkdir "$damaged"
+head -c 4096 /dev/urandom >garbage.db
+cp garbage.db "$damaged/preferences.db"
+$game --profile "$damaged" >damaged.log 2>&1 &
+pid=$!
+box=$(eventually find_box '铃铛酒店的存档已损坏') || fail "no box says that the save cannot be read"
+! xdotool search --onlyvisible --pid $pid >/dev/null || fail "the game's window opens before the box is closed"
+xdotool key --window "$box" Return
+timeout 30 xdotool search --sync --onlyvisible --pid $pid >/dev/null || fail "the game does not go on after the box"
+cmp -s garbage.db "$damaged/preferences.db.damaged-1" || fail "the damaged save is not kept as it was"
+kill -TERM $pid
+wait $pid || fail "the game does not close cleanly after a damaged save"
 echo "1 passed, 0 failed"

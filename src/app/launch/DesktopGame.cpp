@@ -6,6 +6,7 @@
 #include "app/DesktopOptions.h"
 #include "app/Game.h"
 #include "app/Version.h"
+#include "app/launch/DamagedStores.h"
 #include "engine/core/Log.h"
 #include "engine/loop/DesktopLoop.h"
 #include "engine/platform/Display.h"
@@ -26,8 +27,10 @@ struct DesktopRun {
     std::optional<Display> display;
 };
 
-void Start(DesktopRun& run, const GameOptions& options, const Display::Options& window) {
+void Start(DesktopRun& run, const GameOptions& options, const Display::Options& window, const ShowLaunchNotice& show) {
     run.game.emplace(options);
+    // Told before the window opens, so that the player reads it first and then plays on.
+    ReportDamagedStores(DamagedStores::OfRunningGame(), options.engine.profile, show);
     // The first frame's pictures are decoded while the window opens.
     SpriteLibrary::Get().FitDisplay(static_cast<float>(window.height) / kScreenSize.y);
     SpriteLibrary::Get().Preload("Atlases/Boot.atlas");
@@ -56,7 +59,7 @@ int PlayOnDesktop(int argc, const char* const* argv, const ShowLaunchNotice& sho
     DesktopRun run;
     try {
         app.parse(argc, argv);
-        Start(run, options, window);
+        Start(run, options, window, show);
     } catch (const CLI::ParseError& error) {
         // Prints the help, the version or the fault, as the parser always has.
         const int exitCode = app.exit(error);

@@ -5,9 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <string_view>
 
-#include "engine/core/Log.h"
 #include "engine/data/ContentError.h"
-#include "engine/platform/ErrorBox.h"
 #include "engine/storage/StorageError.h"
 
 namespace bellhop {
@@ -144,15 +142,7 @@ LaunchNotice DescribeLaunchFailure(const std::exception& error, const LaunchPlac
 }
 
 void ReportLaunchFailure(const std::exception& error, const LaunchPlaces& places, const ShowLaunchNotice& show) {
-    try {
-        show(DescribeLaunchFailure(error, places));
-    } catch (const std::exception& failure) {
-        Log::Warning(fmt::format("the player cannot be shown why the game does not start: {}", failure.what()));
-    }
-}
-
-void ShowInErrorBox(const LaunchNotice& notice) {
-    ShowErrorBox(notice.title, notice.text);
+    Tell(show, DescribeLaunchFailure(error, places), "why the game does not start");
 }
 
 }  // namespace bellhop

@@ -117,6 +117,7 @@ void Database::SetAside(const StorageError& damage) {
         }
     }
     Log::Error(fmt::format("{}; the damaged file is kept as {}", damage.what(), kept));
+    keptDamagedAs_ = kept;
 }
 
 std::vector<Database::Row> Database::Run(Sql sql, std::initializer_list<Value> parameters) {

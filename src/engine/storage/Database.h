@@ -40,6 +40,9 @@ public:
     /// "<name>.damaged-<n>" and replaced by an empty one.
     explicit Database(const std::filesystem::path& file = {});
 
+    /// Where the damaged file that this one replaced is kept; empty when the file could be read.
+    const std::filesystem::path& KeptDamagedAs() const { return keptDamagedAs_; }
+
     /// Runs one statement, with a value for each "?", and answers its rows.
     std::vector<Row> Run(Sql sql, std::initializer_list<Value> parameters = {});
 
@@ -63,6 +66,7 @@ private:
     void Check(int result) const;
 
     std::filesystem::path file_;
+    std::filesystem::path keptDamagedAs_;
     std::unique_ptr<sqlite3, Close> connection_;
     bool durable_ = false;
 };

@@ -53,6 +53,9 @@ public:
     /// Whether the latest CommitFrame had something to write and could not; until the next one.
     static bool FrameCommitFailed();
 
+    /// Where the save that could not be read at the start is kept; empty when it was sound. The save went on anew.
+    static const std::filesystem::path& KeptDamagedAs() { return Get().database_.KeptDamagedAs(); }
+
     /// A text that names this profile for good, DeleteAll notwithstanding.
     static std::string DeviceId();
 

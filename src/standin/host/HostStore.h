@@ -26,6 +26,9 @@ public:
     /// A new store begins with an unbound account whose id follows from `deviceId`. Throws StorageError.
     HostStore(const std::filesystem::path& file, const std::string& deviceId);
 
+    /// Where a store that could not be read is kept; empty when it was sound. The store then began anew.
+    const std::filesystem::path& KeptDamagedAs() const { return database_.KeptDamagedAs(); }
+
     const Account& CurrentAccount() const { return account_; }
     void Save(Account account);
 

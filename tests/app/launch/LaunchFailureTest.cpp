@@ -1,16 +1,26 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "app/Game.h"
+#include "app/launch/DamagedStores.h"
 #include "app/launch/DesktopGame.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentError.h"
 #include "engine/storage/Preferences.h"
+#include "framework/time/TimerMgr.h"
 #include "playtest/driver/ScratchFolder.h"
 #include "tests/support/OwnDisk.h"
+#include "ui/window/WindowMgr.h"
 
 namespace bellhop {
 namespace {
@@ -29,15 +39,20 @@ struct Launch {
     std::vector<std::string> loggedErrors;
 };
 
-/// Keeps a launch that wrongly succeeds from opening a window and playing on, while it lives.
+/// Keeps a launch that wrongly succeeds from opening a window and playing on, while it lives; or, with `drawNowhere`,
+/// lets it play in a window and with a sound card that nobody sees or hears.
 class NoDesktop {
 public:
-    NoDesktop() {
+    explicit NoDesktop(bool drawNowhere = false) {
         for (const char* variable : kVariables) {
             if (const char* value = std::getenv(variable)) {
                 kept_.emplace_back(variable, value);
             }
             unsetenv(variable);
+        }
+        if (drawNowhere) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
     }
     ~NoDesktop() {
@@ -49,7 +64,7 @@ public:
     NoDesktop& operator=(const NoDesktop&) = delete;
 
 private:
-    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
     std::vector<std::pair<const char*, std::string>> kept_;
 };
 
@@ -194,6 +209,116 @@ TEST(LaunchFailure, AFirstScenePrefabThatCannotBeReadIsNamed) {
                           HasSubstr("Install the game again"), HasSubstr(prefab.filename().string())));
     }
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UIRoot.prefab")));
+}
+
+/// Closes the game from outside, as the desktop does when the user logs out, unless it has ended by itself in time.
+class PlayLimit {
+public:
+    explicit PlayLimit(std::chrono::seconds limit)
+        : watcher_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return over_; })) {
+                  kill(getpid(), SIGTERM);
+              }
+          }) {}
+    ~PlayLimit() {
+        {
+            const std::lock_guard lock(mutex_);
+            over_ = true;
+        }
+        ended_.notify_one();
+        watcher_.join();
+    }
+    PlayLimit(const PlayLimit&) = delete;
+    PlayLimit& operator=(const PlayLimit&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool over_ = false;
+    std::thread watcher_;
+};
+
+/// A launch that starts, in a window that draws nowhere. Each notice is recorded and, as the player would, closed; the
+/// game then plays on until the new player is asked for consent, the first thing that a new game asks, or until it has
+/// played too long.
+struct StartedLaunch {
+    Launch launch;
+    bool askedForConsent = false;
+};
+
+StartedLaunch PlayToFirstQuestion(const std::filesystem::path& profile) {
+    const NoDesktop noDesktop(true);
+    const LogCapture log;
+    StartedLaunch started;
+    const auto watch = [&started] {
+        if (WindowMgr::Instance().HasShow(WinName::SurePop)) {
+            started.askedForConsent = true;
+            Application::Quit();
+        }
+    };
+    const auto show = [&](const LaunchNotice& notice) {
+        started.launch.shown.push_back(notice);
+        // Unpaused, for the consent pauses the game's timers.
+        TimerMgr::Instance().AddLoopTimer(0.05F, {kUnowned, watch}, false, TimerData::kEndless, false);
+    };
+    const std::string folder = profile.string();
+    const char* argv[] = {"bellhop", "--profile", folder.c_str()};
+    {
+        const PlayLimit limit(std::chrono::seconds(10));
+        started.launch.exitCode = PlayOnDesktop(3, argv, show);
+    }
+    started.launch.loggedErrors = log.Errors();
+    return started;
+}
+
+/// Not an SQLite file at all.
+const std::string kGarbage(2000, 'x');
+
+TEST(LaunchFailure, AFileThatCannotBeReadIsShownAndKeptAndTheGameStartsAnew) {
+    constexpr const char* kDamagedTitle = "铃铛酒店的存档已损坏";
+    // What the box says of each file when it was damaged, and only then.
+    const std::map<std::string, std::vector<const char*>> lossOf{
+        {"preferences.db",
+         {"游戏进度无法读取，游戏将从头开始", "登录后可能会载入保存在线上的进度", "the game starts anew",
+          "may bring back the progress"}},
+        {"host.db",
+         {"账号和尚未到账的购买无法读取", "请重新登录这个账号", "unfinished purchases", "log in to it again"}},
+    };
+    // One profile through all runs, so that what was set aside before is not told again.
+    const std::vector<std::set<std::string>> runs{{"preferences.db"}, {"host.db"}, {"preferences.db", "host.db"}};
+    const ScratchFolder profile;
+    MakeProfile(profile.Path());
+    std::map<std::string, int> timesDamaged;
+    for (const std::set<std::string>& damaged : runs) {
+        SCOPED_TRACE(testing::Message() << damaged.size() << " damaged, the first " << *damaged.begin());
+        for (const std::string& file : damaged) {
+            profile.Write(file, kGarbage);
+        }
+        const StartedLaunch started = PlayToFirstQuestion(profile.Path());
+        EXPECT_EQ(started.launch.exitCode, 0);
+        EXPECT_TRUE(started.askedForConsent);
+        const std::string shown = Shown(started.launch);
+        EXPECT_THAT(shown,
+                    AllOf(testing::StartsWith(std::string(kDamagedTitle) + "\n"), HasSubstr("存档文件夹里有文件已损坏"),
+                          HasSubstr("\n" + profile.Path().string() + "\n"), HasSubstr("in the save folder above")));
+        for (const auto& [file, words] : lossOf) {
+            if (!damaged.contains(file)) {
+                EXPECT_THAT(shown, testing::Not(HasSubstr(file + ".damaged")));
+                for (const char* word : words) {
+                    EXPECT_THAT(shown, testing::Not(HasSubstr(word)));
+                }
+                continue;
+            }
+            const std::string kept = file + ".damaged-" + std::to_string(++timesDamaged[file]);
+            EXPECT_THAT(shown, HasSubstr("\n" + kept + "\n"));
+            EXPECT_EQ(profile.Read(kept), kGarbage);
+            EXPECT_THAT(started.launch.loggedErrors, testing::Contains(HasSubstr(kept)));
+            for (const char* word : words) {
+                EXPECT_THAT(shown, HasSubstr(word));
+            }
+        }
+    }
 }
 
 }  // namespace

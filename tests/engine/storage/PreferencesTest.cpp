@@ -16,11 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string BytesOf(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 TEST(Preferences, ValuesKeepTheirKindAndBytesAcrossRuns) {
     const ScratchFolder folder;
     const std::filesystem::path profile = folder.Path() / "not/there/yet";
@@ -62,7 +57,7 @@ TEST(Preferences, ASecondGameOnTheProfileIsRefused) {
 TEST(Preferences, ADamagedFileIsReportedAndKeptAsItWas) {
     const ScratchFolder profile;
     { Preferences fresh(profile.Path()); }
-    std::string badPage = BytesOf(profile.Path() / "preferences.db");
+    std::string badPage = profile.Read("preferences.db");
     badPage.replace(4096, 64, 64, '\x7F');
 
     int count = 0;
@@ -74,8 +69,13 @@ TEST(Preferences, ADamagedFileIsReportedAndKeptAsItWas) {
         Preferences::SetInt("gold", 1);
         EXPECT_TRUE(Preferences::Commit());
         EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(kept)));
-        EXPECT_EQ(BytesOf(profile.Path() / kept), damaged);
+        EXPECT_EQ(profile.Read(kept), damaged);
+        EXPECT_EQ(Preferences::KeptDamagedAs(), profile.Path() / kept);
     }
+    // The file that replaced it is sound, and a later run has nothing to tell.
+    const Preferences preferences(profile.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+    EXPECT_TRUE(Preferences::KeptDamagedAs().empty());
 }
 
 TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
