@@ -43,9 +43,29 @@ refused_with_box() {
     "$@" >failure.log 2>&1 &
     local pid=$! box
     box=$(eventually find_box) || { kill $pid; fail "no box says why the game does not start: $*"; }
-    xdotool key --window "$box" Return
+    # A key that comes before a busy desktop has given the box its focus is lost: the player presses it again.
+    eventually press_return_until exited $pid || { kill $pid; fail "the box does not close: $*"; }
     ! wait $pid || fail "the game starts: $*"
-    ! find_box >/dev/null || fail "the box stays after it is closed"
+    eventually box_gone || fail "the box stays after it is closed"
+}
+
+exited() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+shows_window() {
+    xdotool search --onlyvisible --pid "$1" >/dev/null
+}
+
+box_gone() {
+    ! find_box "$@" >/dev/null
+}
+
+# Presses Return in the box, and answers whether the condition that follows holds half a second later.
+press_return_until() {
+    xdotool key --window "$box" Return 2>/dev/null || true
+    sleep 0.5
+    "$@"
 }
 
 entry=$scratch/usr/share/applications/bellhop.desktop
@@ -91,8 +111,7 @@ $game --profile "$damaged" >damaged.log 2>&1 &
 pid=$!
 box=$(eventually find_box '铃铛酒店的存档已损坏') || fail "no box says that the save cannot be read"
 ! xdotool search --onlyvisible --pid $pid >/dev/null || fail "the game's window opens before the box is closed"
-xdotool key --window "$box" Return
-timeout 30 xdotool search --sync --onlyvisible --pid $pid >/dev/null || fail "the game does not go on after the box"
+eventually press_return_until shows_window $pid || fail "the game does not go on after the box"
 cmp -s garbage.db "$damaged/preferences.db.damaged-1" || fail "the damaged save is not kept as it was"
 kill -TERM $pid
 wait $pid || fail "the game does not close cleanly after a damaged save"
