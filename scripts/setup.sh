@@ -23,3 +23,20 @@ build_preset() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" "$@"
 }
+
+# Runs once more, alone, the failed tests of preset $1 whose only fault was a crash of the leak checker's own tracer
+# ("LeakSanitizer has encountered a fatal error"), which now and then befalls a loaded process as it exits, whatever
+# it did. Fails at once, running nothing, when any failed test shows anything else.
+rerun_sanitizer_crashes() {
+    local temporary=build/$1/Testing/Temporary name
+    [ -s "$temporary/LastTestsFailed.log" ] || return 1
+    while IFS=: read -r _ name; do
+        awk -v test="$name" '
+            / Test: / { inside = (substr($0, index($0, " Test: ") + 7) == test) }
+            inside && /LeakSanitizer has encountered a fatal error/ { found = 1 }
+            END { exit !found }' "$temporary/LastTest.log" || return 1
+    done <"$temporary/LastTestsFailed.log"
+    echo "The leak checker's tracer crashed in these tests; they run once more:"
+    cat "$temporary/LastTestsFailed.log"
+    ctest --preset "$1" --rerun-failed
+}
