@@ -183,6 +183,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = StartSpurLevel("btnEasy"),
          .act = "tap SpurLevelFailWin/btnCloseRePlay 200\nhub",
          .doneKey = "spurlevel",
+         .doneKeyKept = "a loss leaves the spur road where it was",
          .fromLevelEnd = true,
          .mayDiffer = {{"firstfinishlevel",
                         "a kill while the loss is shown ends the level at the next launch, without the report "
@@ -339,6 +340,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\nstart-level\nplay-level\ntap FightResultWin/btnDouble\ngone FightResultWin/btnDouble",
          .act = "tap FightResultWin/btnNext\nhub",
          .doneKey = "gold",
+         .doneKeyKept = "the doubled gold is paid at the video's answer, before the act",
          .mayDiffer = {kNewOfferOfTheLevel}},
         // From the second hotel on, a player who has not paid lately is offered the video in place of the paid revive.
         {.name = "MainLevelReviveByVideo",
@@ -360,7 +362,8 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\ntap FailWin/btnCloseRePlay\nuntil WinStreakWin\n"
                    "tap WinStreakWin/btnGotContinue",
          .act = "tap WinStreakWin/btnPlay\nhub",
-         .doneKey = "winstreakcount"},
+         .doneKey = "winstreakcount",
+         .doneKeyKept = "the streak's count is kept as it was before the loss"},
         // The day's last claim, which pays the ladder's last gift and takes the ladder back to its first step.
         {.name = "DailyTaskLadderGift",
          .save = kLastTaskOfTheDay,
