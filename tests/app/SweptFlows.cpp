@@ -335,15 +335,11 @@ const std::vector<SweptFlow>& SweptFlows() {
          .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
         // A victory during a pass season, which scores it.
         {.name = "PassSeasonVictory",
-         .save = "include saves/season\nstart-level 11118 90000\nkill",
+         .save = "include saves/season\nstart-level 11116 90000\nkill",
          .screen = "hub\nstart-level",
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         // Found by this flow and not yet mended; the failed commits still sweep the pass's score.
-         .killFault = "a kill at the end of the frame that decides the level, or just before its next commit, loses "
-                      "the victory while the level's task counts stay saved, and the level played again counts them "
-                      "twice",
          .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
         // The result window's double, from the video's answer on. Until the answer a kill rightly leaves the payout
         // single, as the window that offers it does not come back.
