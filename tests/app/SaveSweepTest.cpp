@@ -228,6 +228,18 @@ protected:
         return fmt::format("just after request {} ({}) left", kill.request, reference.requests.at(kill.request - 1));
     }
 
+    /// The run that was never killed has gone through the flow: its mark is on the disk at rest, where a restart finds
+    /// it, or the player would go through the flow again and be paid twice.
+    void ExpectDone(const Trace& reference) const {
+        const std::string& key = Flow().doneKey;
+        if (!Flow().doneKeyKept.empty()) {
+            return;
+        }
+        EXPECT_NE(reference.end.contains(key) ? reference.end.at(key) : "",
+                  before_.contains(key) ? before_.at(key) : "")
+            << "the flow is not marked done on the disk at rest: " << key;
+    }
+
     /// Makes the commits of the next run fail from that one, counted from the first touch, and only that one unless
     /// `untilKilled`.
     void FailCommits(int from, bool untilKilled) {
@@ -385,6 +397,7 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     }
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
+    ExpectDone(reference);
     for (const KillPoint& kill : KillPoints(reference)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
         Run(kill);
@@ -400,6 +413,7 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     driver.allowedErrors.emplace_back(kCannotSave);
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
+    ExpectDone(reference);
     for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
         for (const bool untilKilled : {false, true}) {
             FailCommits(commit, untilKilled);

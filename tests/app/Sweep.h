@@ -56,6 +56,9 @@ struct SweptFlow {
     /// The saved key that the flow changes once it has gone through: a player who sees it unchanged after a restart
     /// goes through the flow again.
     std::string doneKey;
+    /// Why the done key rightly ends the act as it began it, where it does; empty where the act must change it on the
+    /// disk by rest, or the player who restarts then goes through the flow again and is paid twice.
+    std::string doneKeyKept = {};
     /// The act plays a level, and the kills begin in the frame that decides it: won, lost or offering a revive. A kill
     /// during play loses the level, as it must.
     bool fromLevelEnd = false;

@@ -183,6 +183,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = StartSpurLevel("btnEasy"),
          .act = "tap SpurLevelFailWin/btnCloseRePlay 200\nhub",
          .doneKey = "spurlevel",
+         .doneKeyKept = "a loss leaves the spur road where it was",
          .fromLevelEnd = true,
          .mayDiffer = {{"firstfinishlevel",
                         "a kill while the loss is shown ends the level at the next launch, without the report "
@@ -332,6 +333,14 @@ const std::vector<SweptFlow>& SweptFlows() {
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
          .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
+        // A victory during a pass season, which scores it.
+        {.name = "PassSeasonVictory",
+         .save = "include saves/season\nstart-level 11116 90000\nkill",
+         .screen = "hub\nstart-level",
+         .act = "play-level\ntap FightResultWin/btnNext\nhub",
+         .doneKey = "chapterprogress_11",
+         .fromLevelEnd = true,
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
         // The result window's double, from the video's answer on. Until the answer a kill rightly leaves the payout
         // single, as the window that offers it does not come back.
         {.name = "ResultDoubledByVideo",
@@ -339,6 +348,7 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = "hub\nstart-level\nplay-level\ntap FightResultWin/btnDouble\ngone FightResultWin/btnDouble",
          .act = "tap FightResultWin/btnNext\nhub",
          .doneKey = "gold",
+         .doneKeyKept = "the doubled gold is paid at the video's answer, before the act",
          .mayDiffer = {kNewOfferOfTheLevel}},
         // From the second hotel on, a player who has not paid lately is offered the video in place of the paid revive.
         {.name = "MainLevelReviveByVideo",
@@ -360,7 +370,8 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\ntap FailWin/btnCloseRePlay\nuntil WinStreakWin\n"
                    "tap WinStreakWin/btnGotContinue",
          .act = "tap WinStreakWin/btnPlay\nhub",
-         .doneKey = "winstreakcount"},
+         .doneKey = "winstreakcount",
+         .doneKeyKept = "the streak's count is kept as it was before the loss"},
         // The day's last claim, which pays the ladder's last gift and takes the ladder back to its first step.
         {.name = "DailyTaskLadderGift",
          .save = kLastTaskOfTheDay,

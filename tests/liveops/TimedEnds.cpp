@@ -190,6 +190,14 @@ const std::vector<TimedEnd>& TimedEnds() {
             .button = std::string(kPot),
             .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
         },
+        // A pot that runs on past midnight, filled by the win after it.
+        {
+            .name = "SavingPotFilled",
+            .save = "set savingpotendtime 20260308000000\nset savingpotnexttime 20260308020000\n"
+                    "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
+            .button = std::string(kPot),
+            .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
+        },
         // A bought pot, and the next one due at midnight.
         {
             .name = "NextSavingPot",
