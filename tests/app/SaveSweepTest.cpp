@@ -67,6 +67,8 @@ protected:
         /// loses the level as a kill in play does: the level reports its end before it saves its result.
         int decidedCommits = 0;
         int decidedRequests = 0;
+        /// The level has been decided, or the flow plays none.
+        bool decided = false;
         SaveState end;
         /// The device's clock at the first touch, and at rest.
         double actStart = 0;
@@ -99,6 +101,7 @@ protected:
         before_ = State();
 
         Trace trace;
+        trace.decided = !Flow().fromLevelEnd;
         actStart_ = trace.actStart = Clock();
         payments_ = 0;
         moment_.reset();
@@ -115,6 +118,7 @@ protected:
             if (!begun) {
                 const bool now = FightLogic::Instance().Fighting() && !WindowMgr::Instance().HasShow(WinName::ReLive);
                 begun = undecided && !now;
+                trace_->decided = begun;
                 undecided = undecided || now;
                 if (!begun) {
                     trace_->playCommits = static_cast<int>(trace_->commitFrames.size());
@@ -122,7 +126,8 @@ protected:
                 trace_->decidedCommits = static_cast<int>(trace_->commitFrames.size());
                 trace_->decidedRequests = static_cast<int>(trace_->requests.size());
             }
-            if ((begun && ++trace_->frames == kill_.frames) || (kill_.commit > 0 && commits_ >= kill_.commit)) {
+            if ((begun && ++trace_->frames == kill_.frames) ||
+                (kill_.commit > 0 && begun && commits_ - CommitShift() >= kill_.commit)) {
                 Die();
             }
         };
@@ -248,6 +253,8 @@ protected:
     }
 
     SaveState before_;
+    /// The run that was never killed, once it has been played.
+    const Trace* reference_ = nullptr;
 
 private:
     /// Every saved value and what the host still owes, read as another program would read them.
@@ -336,12 +343,22 @@ private:
             return;
         }
         trace_->requests.push_back(what);
-        if (kill_.request == static_cast<int>(trace_->requests.size())) {
+        if (kill_.request > 0 && trace_->decided &&
+            kill_.request == static_cast<int>(trace_->requests.size()) - RequestShift()) {
             if (backend) {
                 backend->Drain();
             }
             Die();
         }
+    }
+
+    /// How many commits, or requests, this run's play made beyond the reference's, once its level is decided: a bot's
+    /// touches can take a frame more or less, and the kill points, counted as in the reference, move by as much.
+    int CommitShift() const {
+        return Flow().fromLevelEnd && reference_ ? trace_->playCommits - reference_->playCommits : 0;
+    }
+    int RequestShift() const {
+        return Flow().fromLevelEnd && reference_ ? trace_->decidedRequests - reference_->decidedRequests : 0;
     }
 
     /// The sweep of failed commits that this run is in, if any.
@@ -363,7 +380,7 @@ private:
         const int commit = ++commits_;
         if (trace_) {
             trace_->commitFrames.push_back(trace_->frames + 1);
-            if (kill_.beforeCommit == commit) {
+            if (kill_.beforeCommit > 0 && trace_->decided && kill_.beforeCommit == commit - CommitShift()) {
                 Die();
             }
         }
@@ -398,6 +415,7 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
     ExpectDone(reference);
+    reference_ = &reference;
     for (const KillPoint& kill : KillPoints(reference)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
         Run(kill);
@@ -414,6 +432,7 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
     ExpectDone(reference);
+    reference_ = &reference;
     for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
         for (const bool untilKilled : {false, true}) {
             FailCommits(commit, untilKilled);
