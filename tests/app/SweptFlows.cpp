@@ -10,6 +10,16 @@ std::string TakeReward(const std::string& tap) {
     return tap + "\nuntil DisplayItemWin\ntap DisplayItemWin/btnClose\ngone DisplayItemWin\nwait 1";
 }
 
+/// A flow that takes a reward by a tap on its screen and goes back to the hub.
+SweptFlow RewardFlow(std::string name, std::string save, std::string screen, const std::string& tap,
+                     std::string doneKey) {
+    return {.name = std::move(name),
+            .save = std::move(save),
+            .screen = std::move(screen),
+            .act = TakeReward(tap) + "\nhub",
+            .doneKey = std::move(doneKey)};
+}
+
 /// Writes a field of the back office.
 std::string OfficeField(const std::string& field, const std::string& text) {
     return "tap " + field + "/field\nkey erase 30\ntype " + text + "\n";
@@ -94,6 +104,18 @@ constexpr const char* kBonusLevel = "start-level 11114 5000\nkill";
 const Excuse kNewOfferOfTheLevel = {
     "giftbagnewopenids", "the level's offer, unlocked at the next start after a kill before the level is left",
     Sweep::Kill | Sweep::FailedUntilKilled, "MainWin"};
+
+/// A main level started from the hub, won and left through its result window, which unlocks an offer and makes a
+/// double-gold offer.
+SweptFlow LevelVictory(std::string name, std::string save) {
+    return {.name = std::move(name),
+            .save = std::move(save),
+            .screen = "hub\nstart-level",
+            .act = "play-level\ntap FightResultWin/btnNext\nhub",
+            .doneKey = "chapterprogress_11",
+            .fromLevelEnd = true,
+            .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}};
+}
 
 /// From the hub into the next main level, until the level is lost for want of play and offers a revive.
 constexpr const char* kUntilRevive = "hub\nstart-level\nuntil ReLiveWin 300";
@@ -237,11 +259,9 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = TakeReward("tap BattlePassGoldWin/btnBuy") + "\nhub",
          .doneKey = "battlepasshasbuy",
          .mayDiffer = {kFirstOrderMark}},
-        {.name = "UpgradeDeliveredByPrivilege",
-         .save = PassAtTheInstantDelivery(),
-         .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1",
-         .act = TakeReward("tap gold/btnGet") + "\nhub",
-         .doneKey = "battlepassgoldgetlv"},
+        RewardFlow("UpgradeDeliveredByPrivilege", PassAtTheInstantDelivery(),
+                   "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1", "tap gold/btnGet",
+                   "battlepassgoldgetlv"),
         {.name = "UpgradeFinishedByDiamonds",
          .save = RoomUpgrade(),
          .screen = kOpenRoom,
@@ -293,11 +313,9 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "until ComeBackRewardWin\n" + TakeReward("tap ComeBackRewardWin/btnGet") + "\nhub",
          .doneKey = "comebackrecievdstatus_2",
          .atLogin = true},
-        {.name = "LeagueTicket",
-         .save = "include saves/league\nset leaguescorerank 晚风掌柜+112+1-MyName+40+2",
-         .screen = "hub\ntap MainWin/btnLeague\nuntil GatherWin\ntext GatherWin/txtBtnDes 领取",
-         .act = TakeReward("tap GatherWin/btnPlay") + "\nhub",
-         .doneKey = "leagueticketsreceved"},
+        RewardFlow("LeagueTicket", "include saves/league\nset leaguescorerank 晚风掌柜+112+1-MyName+40+2",
+                   "hub\ntap MainWin/btnLeague\nuntil GatherWin\ntext GatherWin/txtBtnDes 领取",
+                   "tap GatherWin/btnPlay", "leagueticketsreceved"),
         // The day's contest with its ticket taken, met again after its midnight: its rank reward waits at the login.
         {.name = "LeagueRankReward",
          .save = "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1\nhub\nclose\nclock +43300\n"
@@ -326,21 +344,9 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = TakeReward("tap SetWin/btnExchange"),
          .doneKey = "diamonds"},
         // A victory that pays bonus rows besides the level's gold.
-        {.name = "BonusLevelVictory",
-         .save = kBonusLevel,
-         .screen = "hub\nstart-level",
-         .act = "play-level\ntap FightResultWin/btnNext\nhub",
-         .doneKey = "chapterprogress_11",
-         .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
+        LevelVictory("BonusLevelVictory", kBonusLevel),
         // A victory during a pass season, which scores it.
-        {.name = "PassSeasonVictory",
-         .save = "include saves/season\nstart-level 11116 90000\nkill",
-         .screen = "hub\nstart-level",
-         .act = "play-level\ntap FightResultWin/btnNext\nhub",
-         .doneKey = "chapterprogress_11",
-         .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}},
+        LevelVictory("PassSeasonVictory", "include saves/season\nstart-level 11116 90000\nkill"),
         // The result window's double, from the video's answer on. Until the answer a kill rightly leaves the payout
         // single, as the window that offers it does not come back.
         {.name = "ResultDoubledByVideo",
@@ -373,17 +379,11 @@ const std::vector<SweptFlow>& SweptFlows() {
          .doneKey = "winstreakcount",
          .doneKeyKept = "the streak's count is kept as it was before the loss"},
         // The day's last claim, which pays the ladder's last gift and takes the ladder back to its first step.
-        {.name = "DailyTaskLadderGift",
-         .save = kLastTaskOfTheDay,
-         .screen = "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
-         .act = TakeReward("tap TodayTaskWin/task1/btnReceive") + "\nhub",
-         .doneKey = "todaytaskdayreward"},
+        RewardFlow("DailyTaskLadderGift", kLastTaskOfTheDay, "hub\ntap MainWin/btnTodayTask\nuntil TodayTaskWin",
+                   "tap TodayTaskWin/task1/btnReceive", "todaytaskdayreward"),
         // A purchase that a mail re-issues: the pot's row grants its gold, and the pot its diamonds.
-        {.name = "MailStorePurchase",
-         .save = PotReissuedByMail(),
-         .screen = "hub\ntap MainWin/btnMail\ntap MailCell#0",
-         .act = TakeReward("tap objGet") + "\nhub",
-         .doneKey = "TotalConsumRMB"},
+        RewardFlow("MailStorePurchase", PotReissuedByMail(), "hub\ntap MainWin/btnMail\ntap MailCell#0", "tap objGet",
+                   "TotalConsumRMB"),
         // The host answers without the order's id, again a second later, and once more after the next login, which
         // the slow backend has not yet given the save.
         {.name = "PaymentAnswerRepeated",

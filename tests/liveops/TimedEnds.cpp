@@ -51,6 +51,22 @@ std::vector<std::string> Joined(std::vector<std::string> keys, const std::vector
 /// The first action of most windows: the claim of whatever is due.
 const std::vector<std::string> kClaim = {"*=领取", "DisplayItemWin/btnClose"};
 
+/// The first action of a window that sells or pays out with the tap given: the tap, and the reward shown closed.
+std::vector<std::string> Taking(std::string tap) {
+    return {std::move(tap), "DisplayItemWin/btnClose"};
+}
+
+/// A feature that needs no more than its save, the button that opens it, its first action and the windows that its
+/// end opens by itself.
+TimedEnd Feature(std::string name, std::string save, std::string_view button, std::vector<std::string> act,
+                 std::vector<std::string> windows = {}) {
+    return {.name = std::move(name),
+            .save = std::move(save),
+            .button = std::string(button),
+            .act = std::move(act),
+            .windows = std::move(windows)};
+}
+
 /// What the end of a contest owes the player.
 enum class Owed { Nothing, RankReward };
 
@@ -76,76 +92,45 @@ TimedEnd Contest(std::string name, std::string save, Owed owed) {
 const std::vector<TimedEnd>& TimedEnds() {
     static const std::vector<TimedEnd> table{
         // A day with a task ready to claim.
-        {
-            .name = "DailyTasks",
-            .save = "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintasknum_101 2\n"
-                    "set todaytaskdayreward 2",
-            .button = std::string(kTasks),
-            .act = kClaim,
-            .windows = {"TodayTaskWin"},
-        },
+        Feature("DailyTasks",
+                "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintasknum_101 2\n"
+                "set todaytaskdayreward 2",
+                kTasks, kClaim, {"TodayTaskWin"}),
         // A day whose three tasks are all claimed.
-        {
-            .name = "TaskLadder",
-            .save = "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintaskreceved_101 1\n"
-                    "set maintaskreceved_102 1\nset maintaskreceved_107 1\nset todaytaskdayreward 6",
-            .button = std::string(kTasks),
-            .act = kClaim,
-            .windows = {"TodayTaskWin"},
-        },
+        Feature("TaskLadder",
+                "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintaskreceved_101 1\n"
+                "set maintaskreceved_102 1\nset maintaskreceved_107 1\nset todaytaskdayreward 6",
+                kTasks, kClaim, {"TodayTaskWin"}),
         // A player who has come on four days, the last of them today.
-        {
-            .name = "DaysPlayed",
-            .save = "set maintasknum_9 4\nset lastlogintime 20260305080000\nset firstlogintime 20260301080000",
-            .button = std::string(kAchievements),
-            .act = kClaim,
-        },
+        Feature("DaysPlayed",
+                "set maintasknum_9 4\nset lastlogintime 20260305080000\nset firstlogintime 20260301080000",
+                kAchievements, kClaim),
         // Signed today, on the second day of the week.
-        {
-            .name = "SignIn",
-            .save = "set signdays 2\nset signcount 2",
-            .button = std::string(kSign),
-            .act = {"SignWin/btnSign", "DisplayItemWin/btnClose"},
-            .windows = {"SignWin"},
-        },
+        Feature("SignIn", "set signdays 2\nset signcount 2", kSign, Taking("SignWin/btnSign"), {"SignWin"}),
         // Three steps of the video ladder taken today.
-        {
-            .name = "VideoLadder",
-            .save = "set watchadrefreshtime 20260306000000\nset watchadprogress 3\nset watchadciclenum 2\n"
-                    "host playRewardVideo ok",
-            .button = std::string(kVideos),
-            .act = {"AdWin/btnWatch", "DisplayItemWin/btnClose"},
-        },
+        Feature("VideoLadder",
+                "set watchadrefreshtime 20260306000000\nset watchadprogress 3\nset watchadciclenum 2\n"
+                "host playRewardVideo ok",
+                kVideos, Taking("AdWin/btnWatch")),
         // The day's free diamonds taken up to the fourth, the next one due before midnight but not taken.
-        {
-            .name = "DailyFreeDiamonds",
-            .save = "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3\nhost playRewardVideo ok",
-            .button = std::string(kStore),
-            .act = {"StoreWin/btnClaim", "DisplayItemWin/btnClose"},
-        },
+        Feature("DailyFreeDiamonds",
+                "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3\nhost playRewardVideo ok", kStore,
+                Taking("StoreWin/btnClaim")),
         // All of the day's double-gold offers made.
         {
             .name = "DoubleGold",
             .save = "set TodayLookAdGetDoubleTimes 5\nset TodayLookAdGetDoubleTime 20260305110000",
         },
         // A streak of two that ends with the day.
-        {
-            .name = "WinStreak",
-            .save = "set chapterprogress_11 11116\nset winstreakendtime 20260306000000\nset winstreakendconfid 1\n"
-                    "set winstreakcount 2\nset maxwinstreakcount 2",
-            .button = std::string(kStreak),
-            .act = kClaim,
-            .windows = {"WinStreakWin"},
-        },
+        Feature("WinStreak",
+                "set chapterprogress_11 11116\nset winstreakendtime 20260306000000\nset winstreakendconfid 1\n"
+                "set winstreakcount 2\nset maxwinstreakcount 2",
+                kStreak, kClaim, {"WinStreakWin"}),
         // A come-back challenge under way, its window seen today.
-        {
-            .name = "ComeBack",
-            .save = "set chapterprogress_11 11112\nset comebackstatus 1\nset comebackpasslevelnum 1\n"
-                    "set lastofflinetime 20260305110000\nset TodayComplate_ComeBackPassLevelWin 20260305080000",
-            .button = std::string(kComeBack),
-            .act = {"ComeBackPassLevelWin/btnGet", "DisplayItemWin/btnClose"},
-            .windows = {"ComeBackPassLevelWin"},
-        },
+        Feature("ComeBack",
+                "set chapterprogress_11 11112\nset comebackstatus 1\nset comebackpasslevelnum 1\n"
+                "set lastofflinetime 20260305110000\nset TodayComplate_ComeBackPassLevelWin 20260305080000",
+                kComeBack, Taking("ComeBackPassLevelWin/btnGet"), {"ComeBackPassLevelWin"}),
         // The day's contest, two likes short of its ticket.
         Contest("League", "include saves/league\ninclude saves/quiet", Owed::Nothing),
         // Without a ticket, in the promotion zone.
@@ -175,29 +160,20 @@ const std::vector<TimedEnd>& TimedEnds() {
                            "over puts the next one off by a season's length"}},
         },
         // A season that ended a day ago, so the next may start at midnight.
-        {
-            .name = "PassNextSeason",
-            .save = "set chapterprogress_11 11116\nset battlepassid 1\nset battelpassendtime 20260305000000\n"
-                    "set battlepasslv 0\nset battlepassscore 0",
-            .button = std::string(kPass),
-            .act = kClaim,
-        },
+        Feature("PassNextSeason",
+                "set chapterprogress_11 11116\nset battlepassid 1\nset battelpassendtime 20260305000000\n"
+                "set battlepasslv 0\nset battlepassscore 0",
+                kPass, kClaim),
         // A pot that ends at midnight, before a win.
-        {
-            .name = "SavingPot",
-            .save = "set savingpotendtime 20260306000000\nset savingpotnexttime 20260306020000\n"
-                    "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
-            .button = std::string(kPot),
-            .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
-        },
+        Feature("SavingPot",
+                "set savingpotendtime 20260306000000\nset savingpotnexttime 20260306020000\n"
+                "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
+                kPot, Taking("SavingPotWin/btnAction")),
         // A pot that runs on past midnight, filled by the win after it.
-        {
-            .name = "SavingPotFilled",
-            .save = "set savingpotendtime 20260308000000\nset savingpotnexttime 20260308020000\n"
-                    "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
-            .button = std::string(kPot),
-            .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
-        },
+        Feature("SavingPotFilled",
+                "set savingpotendtime 20260308000000\nset savingpotnexttime 20260308020000\n"
+                "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
+                kPot, Taking("SavingPotWin/btnAction")),
         // A bought pot, and the next one due at midnight.
         {
             .name = "NextSavingPot",
@@ -209,19 +185,13 @@ const std::vector<TimedEnd>& TimedEnds() {
             .mayDiffer = {{"savingpotnexttime", "the wait after the new pot is drawn by chance when the pot opens"}},
         },
         // An offer whose time ends at midnight.
-        {
-            .name = "GiftBag",
-            .save = "set giftbagunlockstatus_newcomer 1\nset GiftBagEndTime_newcomer 20260306000000\nhost pay ok",
-            .button = std::string(kOffers),
-            .act = {"*=¥", "DisplayItemWin/btnClose"},
-        },
+        Feature("GiftBag",
+                "set giftbagunlockstatus_newcomer 1\nset GiftBagEndTime_newcomer 20260306000000\nhost pay ok", kOffers,
+                Taking("*=¥")),
         // An offer that closed a day ago and opens again at midnight.
-        {
-            .name = "GiftBagAgain",
-            .save = "set giftbagunlockstatus_energy 1\nset GiftBagEndTime_energy 20260305000000\nhost pay ok",
-            .button = std::string(kOffers),
-            .act = {"*=¥", "DisplayItemWin/btnClose"},
-        },
+        Feature("GiftBagAgain",
+                "set giftbagunlockstatus_energy 1\nset GiftBagEndTime_energy 20260305000000\nhost pay ok", kOffers,
+                Taking("*=¥")),
         // The day's last spur ticket, taken on the spur map.
         {
             .name = "SpurTickets",
