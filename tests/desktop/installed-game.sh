@@ -13,7 +13,7 @@ game=$scratch/usr/bin/bellhop
 
 fail() {
     echo "FAILED: $1"
-    cat game.log 2>/dev/null || true
+    cat "${log:-game.log}" 2>/dev/null || true
     exit 1
 }
 
@@ -61,11 +61,26 @@ box_gone() {
     ! find_box "$@" >/dev/null
 }
 
-# Presses Return in the box, and answers whether the condition that follows holds half a second later.
+# Presses Return in the box, and answers whether the condition that follows holds half a second later. Every other
+# time the player clicks the box's one button instead, in the middle of its bottom row, as a desktop may give the box
+# no key.
 press_return_until() {
-    xdotool key --window "$box" Return 2>/dev/null || true
+    presses=$((${presses:-0} + 1))
+    if [ $((presses % 2)) = 1 ]; then
+        xdotool key --window "$box" Return 2>/dev/null || true
+    else
+        local width height
+        eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=' | tr A-Z a-z)"
+        [ -n "${width:-}" ] && xdotool mousemove --window "$box" $((width / 2)) $((height - 26)) click 1 2>/dev/null
+    fi
     sleep 0.5
     "$@"
+}
+
+# What a player would see where the game does not go on: whether the box and the game are still there.
+seen() {
+    if box_gone "$@"; then echo "the box is closed"; else echo "the box is still open"; fi
+    if exited $pid; then echo "the game has exited"; else echo "the game runs, without a window"; fi
 }
 
 entry=$scratch/usr/share/applications/bellhop.desktop
@@ -107,11 +122,13 @@ damaged=$scratch/damaged
 mkdir "$damaged"
 head -c 4096 /dev/urandom >garbage.db
 cp garbage.db "$damaged/preferences.db"
-$game --profile "$damaged" >damaged.log 2>&1 &
+log=damaged.log
+$game --profile "$damaged" >$log 2>&1 &
 pid=$!
 box=$(eventually find_box '铃铛酒店的存档已损坏') || fail "no box says that the save cannot be read"
 ! xdotool search --onlyvisible --pid $pid >/dev/null || fail "the game's window opens before the box is closed"
-eventually press_return_until shows_window $pid || fail "the game does not go on after the box"
+eventually press_return_until shows_window $pid ||
+    fail "the game does not go on after the box: $(seen '铃铛酒店的存档已损坏' | paste -sd ';' | sed 's/;/; /')"
 cmp -s garbage.db "$damaged/preferences.db.damaged-1" || fail "the damaged save is not kept as it was"
 kill -TERM $pid
 wait $pid || fail "the game does not close cleanly after a damaged save"
