@@ -5,7 +5,7 @@
 
 namespace bellhop {
 
-std::uint64_t Random::Next() {
+std::uint64_t Chance::Next() {
     state_ += 0x9E3779B97F4A7C15;
     std::uint64_t mixed = state_;
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
@@ -13,17 +13,17 @@ std::uint64_t Random::Next() {
     return mixed ^ (mixed >> 31);
 }
 
-int Random::Range(int min, int max) {
+int Chance::Range(int min, int max) {
     if (max <= min) {
         return min;
     }
     const auto width = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    return static_cast<int>(min + static_cast<std::int64_t>(Get().Next() % width));
+    return static_cast<int>(min + static_cast<std::int64_t>(Next() % width));
 }
 
-float Random::Range(float min, float max) {
+float Chance::Range(float min, float max) {
     constexpr int kFloatBits = 24;
-    const float unit = static_cast<float>(Get().Next() >> (64 - kFloatBits)) / (1 << kFloatBits);
+    const float unit = static_cast<float>(Next() >> (64 - kFloatBits)) / (1 << kFloatBits);
     const float value = min + (max - min) * unit;
     // Rounding can land on the excluded end.
     return max > min ? std::min(value, std::nextafter(max, min)) : value;

@@ -112,7 +112,7 @@ const GlobalConfMgr::Ints& GlobalConfMgr::Record(int id, char separator, int ind
 
 float GlobalConfMgr::Draw(int id) {
     const std::vector<float>& range = GetFloats(id, 2);
-    return Random::Range(range[0], range[1]);
+    return Random::Level().Range(range[0], range[1]);
 }
 
 const GlobalConfMgr::Ints& GlobalConfMgr::GetReLiveCost(int costtp) {

@@ -50,7 +50,7 @@ public:
     float GetCharacterSpeed(int actorType);
     float GetMoveSpeedRate() { return GetFloat(GlobalId::MoveSpeedRate); }
     float GetMakeSpeedRate() { return GetFloat(GlobalId::MakeSpeedRate); }
-    /// These two draw a new time on every call.
+    /// These two draw a new time on every call, from the level's own chance.
     float GetGuestWakeTime() { return Draw(GlobalId::GuestWakeTime); }
     float GetGuestWaitInRoomTime() { return Draw(GlobalId::GuestWaitInRoomTime); }
     float GetGuestAniTime(std::string_view aniName);

@@ -118,7 +118,7 @@ std::string EntityMgr::GetGuestSpinePath(OrderType orderType) {
     if (guestSpines_.empty()) {
         return {};
     }
-    const auto drawn = guestSpines_.begin() + static_cast<std::ptrdiff_t>(Random::Index(guestSpines_));
+    const auto drawn = guestSpines_.begin() + static_cast<std::ptrdiff_t>(Random::Level().Index(guestSpines_));
     std::string path = std::move(*drawn);
     guestSpines_.erase(drawn);
     return path;

@@ -101,7 +101,7 @@ void Guest::ShowManzu() {
         return;
     }
     const bool matched = HasAskedLodging();
-    const char* aniName = matched ? kPraiseAnis[Random::Index(kPraiseAnis)] : "thank";
+    const char* aniName = matched ? kPraiseAnis[Random::Level().Index(kPraiseAnis)] : "thank";
     const auto targets = matched ? std::vector{TargetTpye::MatchKey, TargetTpye::Key} : std::vector{TargetTpye::Key};
     const Vec2 from = gameObject->At("manzuPos").Position();
     SpawnEffect("Assets/Prefabs/Scenes/Common/Manzu.prefab", nullptr, from, [=](Node& thanks) {

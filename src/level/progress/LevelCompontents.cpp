@@ -150,7 +150,7 @@ bool LevelCompontents::HasDoubleGold(int gold, int level) {
     const int offersPerDay = rule[1];
     const int smallSumChance = rule[2];
     if (gold < largeSum) {
-        return Random::Range(0, kDoubleGoldChanceScale) <= smallSumChance;
+        return Random::Level().Range(0, kDoubleGoldChanceScale) <= smallSumChance;
     }
     const int offers = DoubleGoldOffersToday();
     if (offers >= offersPerDay) {

@@ -49,7 +49,7 @@ void Chef::ShowNeed() {
         return;
     }
     PlayAni(AniName::idle, {}, true);
-    const bool second = Random::Range(0, 2) == 1 && !GuideCompontent::Instance().Guideing();
+    const bool second = Random::Level().Range(0, 2) == 1 && !GuideCompontent::Instance().Guideing();
     curNeedId = second ? kSecondIngredient : kFirstIngredient;
     patience_->Show(kitchen_->GetWaitTime(), true, curNeedId, 1);
 }

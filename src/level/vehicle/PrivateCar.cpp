@@ -61,8 +61,8 @@ void PrivateCar::OnResLoaded(Node& obj) {
 }
 
 void PrivateCar::OnLoaded() {
-    carId_ = Random::Range(1, kCarBodies + 1);
-    colorId_ = Random::Range(1, kCarColours + 1);
+    carId_ = Random::Level().Range(1, kCarBodies + 1);
+    colorId_ = Random::Level().Range(1, kCarColours + 1);
     curAniName.clear();
     ReLoadSpine(GetSpinePath());
     UIExp::SetSRSprite(gameObject->Require<SpriteRenderer>(kCarRearPath),

@@ -84,7 +84,7 @@ void Arena::OnGuestShowNeed(bool /*first*/) {
 
 void Arena::OnSing() {
     PlayThenLoop(*qunZong_, "someToAll", kFullCrowd);
-    PlayThenLoop(*light_, kSpotlightOn, kShowLights[Random::Index(kShowLights)]);
+    PlayThenLoop(*light_, kSpotlightOn, kShowLights[Random::Level().Index(kShowLights)]);
     songTimer_.Reset();
     songTimer_ = TimerMgr::Instance().AddLoopTimer(
         kRefrainSeconds, {this, [this] { SoundMgr::Instance().PlaySound(thingModel->workSoundId); }}, /*firstdo=*/true);

@@ -80,7 +80,7 @@ int MultiSouvenirs::GetActiveNeedId() const {
             continue;
         }
         candidate = row.id;
-        if (Random::Range(0.0F, 1.0F) > kChanceToPassRow) {
+        if (Random::Level().Range(0.0F, 1.0F) > kChanceToPassRow) {
             break;
         }
     }
