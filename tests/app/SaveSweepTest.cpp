@@ -110,7 +110,7 @@ protected:
         counting_ = true;
         shown_ = {};
         kill_ = kill;
-        // A level's play is counted out: a bot's touches may take a frame more or less from one run to the next.
+        // A level's play is counted out, so that frames are counted from the one that decides it.
         bool begun = !Flow().fromLevelEnd;
         bool undecided = false;
         driver.onFrame = [this, &begun, &undecided] {
@@ -127,7 +127,7 @@ protected:
                 trace_->decidedRequests = static_cast<int>(trace_->requests.size());
             }
             if ((begun && ++trace_->frames == kill_.frames) ||
-                (kill_.commit > 0 && begun && commits_ - CommitShift() >= kill_.commit)) {
+                (kill_.commit > 0 && begun && commits_ >= kill_.commit)) {
                 Die();
             }
         };
@@ -197,8 +197,8 @@ protected:
     }
 
     /// Where the sweep kills the game: after every frame, or every few of a long flow; at the end of the frame of each
-    /// commit and just before it; and just after each request leaves. Commits and requests are counted rather than
-    /// their frames, as a bot's touches can come a frame earlier or later.
+    /// commit and just before it; and just after each request leaves. Commits and requests are counted from the first
+    /// touch, as each run plays as the first did.
     std::vector<KillPoint> KillPoints(const Trace& reference) const {
         std::vector<KillPoint> points;
         const int step = std::max(1, reference.frames / kFramesKilledInAll);
@@ -252,9 +252,20 @@ protected:
         failsUntilKilled_ = untilKilled;
     }
 
+    /// Each run plays the flow as the run that was never killed did, up to where it is killed or its commits fail:
+    /// the game and the bot leave nothing to chance that differs from run to run, so that the kill or the failure comes
+    /// where it was aimed. Every run comes to its first touch at the same moment, and plays a level to its end.
+    void ExpectPlayedAsTheReference(const Trace& run, const Trace& reference) const {
+        EXPECT_EQ(run.actStart, reference.actStart)
+            << "the flow's first touch came at another moment than in the run that was never killed";
+        if (Flow().fromLevelEnd && run.decided) {
+            EXPECT_EQ(run.playCommits, reference.playCommits)
+                << "the level was played otherwise than in the run that was never killed, so the sweep hits another "
+                   "moment than the one it aims at";
+        }
+    }
+
     SaveState before_;
-    /// The run that was never killed, once it has been played.
-    const Trace* reference_ = nullptr;
 
 private:
     /// Every saved value and what the host still owes, read as another program would read them.
@@ -344,21 +355,12 @@ private:
         }
         trace_->requests.push_back(what);
         if (kill_.request > 0 && trace_->decided &&
-            kill_.request == static_cast<int>(trace_->requests.size()) - RequestShift()) {
+            kill_.request == static_cast<int>(trace_->requests.size())) {
             if (backend) {
                 backend->Drain();
             }
             Die();
         }
-    }
-
-    /// How many commits, or requests, this run's play made beyond the reference's, once its level is decided: a bot's
-    /// touches can take a frame more or less, and the kill points, counted as in the reference, move by as much.
-    int CommitShift() const {
-        return Flow().fromLevelEnd && reference_ ? trace_->playCommits - reference_->playCommits : 0;
-    }
-    int RequestShift() const {
-        return Flow().fromLevelEnd && reference_ ? trace_->decidedRequests - reference_->decidedRequests : 0;
     }
 
     /// The sweep of failed commits that this run is in, if any.
@@ -380,7 +382,7 @@ private:
         const int commit = ++commits_;
         if (trace_) {
             trace_->commitFrames.push_back(trace_->frames + 1);
-            if (kill_.beforeCommit > 0 && trace_->decided && kill_.beforeCommit == commit - CommitShift()) {
+            if (kill_.beforeCommit > 0 && trace_->decided && kill_.beforeCommit == commit) {
                 Die();
             }
         }
@@ -415,10 +417,9 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
     ExpectDone(reference);
-    reference_ = &reference;
     for (const KillPoint& kill : KillPoints(reference)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
-        Run(kill);
+        ExpectPlayedAsTheReference(Run(kill), reference);
         const std::string differences = KillAndFinish(reference);
         EXPECT_EQ(differences, "") << "killed " << Describe(kill, reference);
     }
@@ -432,11 +433,10 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
     ExpectDone(reference);
-    reference_ = &reference;
     for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
         for (const bool untilKilled : {false, true}) {
             FailCommits(commit, untilKilled);
-            Run();
+            ExpectPlayedAsTheReference(Run(), reference);
             const std::string differences = KillAndFinish(reference);
             EXPECT_EQ(differences, "") << "commit " << commit << " of " << reference.commitFrames.size() << " failed"
                                        << (untilKilled ? ", and so did all after it until a kill" : "");

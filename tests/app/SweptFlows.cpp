@@ -346,7 +346,7 @@ const std::vector<SweptFlow>& SweptFlows() {
         // A victory that pays bonus rows besides the level's gold.
         LevelVictory("BonusLevelVictory", kBonusLevel),
         // A victory during a pass season, which scores it.
-        LevelVictory("PassSeasonVictory", "include saves/season\nstart-level 11116 90000\nkill"),
+        LevelVictory("PassSeasonVictory", "include saves/season\nstart-level 11118 90000\nkill"),
         // The result window's double, from the video's answer on. Until the answer a kill rightly leaves the payout
         // single, as the window that offers it does not come back.
         {.name = "ResultDoubledByVideo",

@@ -196,22 +196,22 @@ Look LookOnly(Script& script, const TimedEnd& row) {
     return {.saved = ReadSaved(script.driver), .screen = DescribeShown()};
 }
 
-double StartLevel(GameDriver& driver, const TimedEnd& row) {
+std::int64_t StartLevel(GameDriver& driver, const TimedEnd& row) {
     if (row.road == Road::Spur) {
         StartSpurLevel(driver);
     } else {
         StartMainLevel(driver);
     }
     driver.SeedChance(kLevelSeed);
-    return driver.PlayedSeconds();
+    return driver.PlayedFrames();
 }
 
 /// Plays the level on until that many seconds after its start.
-void PlayLevelUntil(Script& script, double start, double seconds) {
-    Play(script, fmt::format("play-level {}", std::max(start + seconds - script.driver.PlayedSeconds(), 0.0)));
+void PlayLevelUntil(Script& script, std::int64_t start, double seconds) {
+    Play(script, fmt::format("play-level {}", std::max(seconds - script.driver.SecondsSince(start), 0.0)));
 }
 
-void FinishLevel(Script& script, const TimedEnd& row, double start) {
+void FinishLevel(Script& script, const TimedEnd& row, std::int64_t start) {
     PlayLevelUntil(script, start, kLevelPause);
     if (row.leave == Leave::Win) {
         Play(script, "play-level");
@@ -261,7 +261,7 @@ Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where, Act act) {
     PassUntil(driver, -kLevelLead);
 
     watching = true;
-    double levelStart = 0;
+    std::int64_t levelStart = 0;
     if (where == Where::Restart) {
         driver.Kill();
         driver.SkipClock(kLevelLead + kRestartLag);

@@ -41,8 +41,8 @@ protected:
     void PlayUntil(bool (*moment)()) {
         LevelBot bot(driver);
         bot.PlayFor(0);
-        for (const double end = driver.PlayedSeconds() + 90; !moment(); bot.Step()) {
-            ASSERT_LT(driver.PlayedSeconds(), end) << "the moment never came";
+        for (const std::int64_t start = driver.PlayedFrames(); !moment(); bot.Step()) {
+            ASSERT_LT(driver.SecondsSince(start), 90) << "the moment never came";
         }
     }
 

@@ -41,10 +41,10 @@ TEST_F(MachineTest, ASecondStepTakesItsInputFromTheLeftHandFirst) {
     };
     for (const auto& [before, after] : visits) {
         Hold(before.first, before.second);
-        const double start = driver.PlayedSeconds();
+        const std::int64_t start = driver.PlayedFrames();
         Visit();
         EXPECT_EQ(WaiterHands(), after);
-        EXPECT_EQ(driver.PlayedSeconds() - start >= 2, before != after) << "he works only with an input";
+        EXPECT_EQ(driver.SecondsSince(start) >= 2, before != after) << "he works only with an input";
     }
 }
 

@@ -111,17 +111,17 @@ void ReturnToHub(GameDriver& driver) {
 }
 
 void ComeToRest(GameDriver& driver, const std::function<bool()>& arrived, const std::function<void()>& move) {
-    const double start = driver.PlayedSeconds();
-    double restingSince = start;
+    const std::int64_t start = driver.PlayedFrames();
+    std::int64_t restingSince = start;
     // A game that is closing, as it does after its data is cleared, shuts the input and has no rest to come to.
-    while (driver.PlayedSeconds() - restingSince < kRestSeconds && !LevelUnderWay() && !Application::Get().quitting) {
-        if (driver.PlayedSeconds() - start > kLongestWayBack) {
+    while (driver.SecondsSince(restingSince) < kRestSeconds && !LevelUnderWay() && !Application::Get().quitting) {
+        if (driver.SecondsSince(start) > kLongestWayBack) {
             throw PlaytestFailure(fmt::format("there is no way back to the hub; {}", DescribeScreen()));
         }
         driver.Wait(0.5);
         if (!arrived()) {
             move();
-            restingSince = driver.PlayedSeconds();
+            restingSince = driver.PlayedFrames();
         }
         driver.RequireCleanLog();
     }

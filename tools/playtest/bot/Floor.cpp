@@ -10,6 +10,7 @@
 #include "level/installation/HotelInstallationModel.h"
 #include "level/installation/Lodging.h"
 #include "level/installation/PreCheckIn.h"
+#include "playtest/driver/GameDriver.h"
 #include "level/installation/attraction/BathHouse.h"
 #include "level/installation/attraction/MultiSouvenirs.h"
 #include "level/installation/machine/DropOff.h"
@@ -76,7 +77,7 @@ bool ServedByReceptionist(const AttachControl& stop, const Guest& guest) {
 
 }  // namespace
 
-void Floor::Look(double now, double noticeSeconds) {
+void Floor::Look(const GameDriver& driver, double noticeSeconds) {
     waiterJobs.clear();
     deskJobs.clear();
     for (AttachControl* stop : OpenStops()) {
@@ -92,8 +93,9 @@ void Floor::Look(double now, double noticeSeconds) {
     const auto seenBefore = std::exchange(firstSeen_, {});
     const auto unnoticed = [&](const Job& job) {
         const auto known = seenBefore.find({job.stop, job.item});
-        const double since = firstSeen_[{job.stop, job.item}] = known == seenBefore.end() ? now : known->second;
-        return now - since < noticeSeconds;
+        const std::int64_t since = firstSeen_[{job.stop, job.item}] =
+            known == seenBefore.end() ? driver.PlayedFrames() : known->second;
+        return driver.SecondsSince(since) < noticeSeconds;
     };
     std::erase_if(waiterJobs, unnoticed);
     std::erase_if(deskJobs, unnoticed);

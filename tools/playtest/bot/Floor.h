@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace bellhop {
 
 class AttachControl;
+class GameDriver;
 class Guest;
 class Lodging;
 
@@ -28,7 +30,7 @@ struct Job {
 class Floor {
 public:
     /// Looks again. A new job counts only once it has been on the screen for the time that it takes to notice it.
-    void Look(double now, double noticeSeconds);
+    void Look(const GameDriver& driver, double noticeSeconds);
 
     std::vector<Job> waiterJobs;
     std::vector<Job> deskJobs;
@@ -52,7 +54,8 @@ private:
     void LookAtKitchens();
     bool Wanted(int item) const;
 
-    std::map<std::pair<const AttachControl*, int>, double> firstSeen_;
+    /// The frame at which each job was first seen.
+    std::map<std::pair<const AttachControl*, int>, std::int64_t> firstSeen_;
     std::map<std::pair<int, int>, float> walks_;
 };
 

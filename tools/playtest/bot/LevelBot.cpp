@@ -79,7 +79,7 @@ void LevelBot::PlayFor(double seconds) {
     };
     driver_.Until(begun, "a level to begin", kLongestLevelSeconds / 10);
     failuresAtStart_ = LevelCompontents::Instance().failNum;
-    for (const double end = driver_.PlayedSeconds() + seconds; Undecided() && driver_.PlayedSeconds() < end;) {
+    for (const std::int64_t start = driver_.PlayedFrames(); Undecided() && driver_.SecondsSince(start) < seconds;) {
         Step();
         if (FightLogic::Instance().Fighting()) {
             statistics = LevelCompontents::Instance().statistics;
@@ -99,7 +99,7 @@ void LevelBot::Step() {
     bool tapped = (phoneAsks && driver_.TryTap("Host/btnCancel")) || FollowTutorial(driver_);
     if (!tapped && !phoneAsks && !TutorialCoversScreen() && !FightLogic::Instance().Pause() && windows.CanClick() &&
         !WindowOnTop()) {
-        floor_.Look(driver_.PlayedSeconds(), pace.noticeSeconds);
+        floor_.Look(driver_, pace.noticeSeconds);
         tapped = SendWaiter() || ChooseLodging() || SendReceptionist();
     }
     driver_.Wait(tapped ? pace.tapSeconds : kGlanceSeconds);

@@ -25,18 +25,18 @@ constexpr std::size_t kDeedsRemembered = 25;
 
 void MonkeyPlayer::Run(double seconds) {
     driver_.EnsurePlaying();
-    const double start = driver_.PlayedSeconds();
+    const std::int64_t start = driver_.PlayedFrames();
     try {
-        for (double lastEscape = start; driver_.PlayedSeconds() - start < seconds;) {
+        for (std::int64_t lastEscape = start; driver_.SecondsSince(start) < seconds;) {
             Act();
             driver_.Wait(Roll(4) == 0 ? 0 : Roll(60) / 100.0);
             if (Application::Get().quitting) {
                 driver_.Close();
                 driver_.EnsurePlaying();
             }
-            if (driver_.PlayedSeconds() - lastEscape > kSecondsBetweenEscapes) {
+            if (driver_.SecondsSince(lastEscape) > kSecondsBetweenEscapes) {
                 FindTheWayOut();
-                lastEscape = driver_.PlayedSeconds();
+                lastEscape = driver_.PlayedFrames();
             }
             driver_.RequireCleanLog();
             CheckBalances();

@@ -58,8 +58,8 @@ void PlayThroughLesson(GameDriver& driver, std::string_view shortName) {
         return std::ranges::count(Split(seen, '-'), shortName) > 0 && !GuideCompontent::Instance().Guideing();
     };
     LevelBot bot(driver);
-    for (const double end = driver.PlayedSeconds() + kLongestWaitForLesson; !over(); driver.Wait(0.1)) {
-        if (driver.PlayedSeconds() > end) {
+    for (const std::int64_t start = driver.PlayedFrames(); !over(); driver.Wait(0.1)) {
+        if (driver.SecondsSince(start) > kLongestWaitForLesson) {
             throw PlaytestFailure(fmt::format("the lesson {} does not come or end; {}", shortName, DescribeScreen()));
         }
         if (FightLogic::Instance().Fighting()) {

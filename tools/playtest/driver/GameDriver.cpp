@@ -177,7 +177,7 @@ void GameDriver::Step(double seconds) {
 }
 
 void GameDriver::Frame() {
-    playedSeconds_ += kFrameSeconds;
+    ++playedFrames_;
     Step(kFrameSeconds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -87,7 +88,12 @@ public:
     /// Moves the device's and the server's clock on at a stroke, whether or not the game runs.
     void SkipClock(double seconds);
     /// Seconds of frames run so far, over all launches.
-    double PlayedSeconds() const { return playedSeconds_; }
+    double PlayedSeconds() const { return static_cast<double>(playedFrames_) * kFrameSeconds; }
+    /// Frames run so far, over all launches: the moment that SecondsSince measures from. Moments are counted in whole
+    /// frames, so that the time between two of them does not depend on how long the driver has already run, and a bot
+    /// plays the same way in the first run of a process and in the hundredth.
+    std::int64_t PlayedFrames() const { return playedFrames_; }
+    double SecondsSince(std::int64_t frame) const { return static_cast<double>(playedFrames_ - frame) * kFrameSeconds; }
     /// The real seconds that the logic of the latest frame took.
     double LogicSeconds() const { return logicSeconds_; }
 
@@ -139,7 +145,7 @@ private:
     std::map<std::string, std::pair<HostOutcome, double>> hostScripts_;
     double backendLateness_ = 0;
     bool diskFails_ = false;
-    double playedSeconds_ = 0;
+    std::int64_t playedFrames_ = 0;
     double logicSeconds_ = 0;
 };
 
