@@ -65,6 +65,9 @@ box_gone() {
 # time the player clicks the box's one button instead, in the middle of its bottom row, as a desktop may give the box
 # no key.
 press_return_until() {
+    # A box that another one follows is pressed in turn.
+    local next
+    next=$(find_box ${title:+"$title"}) && box=$next
     presses=$((${presses:-0} + 1))
     if [ $((presses % 2)) = 1 ]; then
         xdotool key --window "$box" Return 2>/dev/null || true
@@ -125,10 +128,11 @@ cp garbage.db "$damaged/preferences.db"
 log=damaged.log
 $game --profile "$damaged" >$log 2>&1 &
 pid=$!
-box=$(eventually find_box '铃铛酒店的存档已损坏') || fail "no box says that the save cannot be read"
+title=铃铛酒店的存档已损坏
+box=$(eventually find_box "$title") || fail "no box says that the save cannot be read"
 ! xdotool search --onlyvisible --pid $pid >/dev/null || fail "the game's window opens before the box is closed"
 eventually press_return_until shows_window $pid ||
-    fail "the game does not go on after the box: $(seen '铃铛酒店的存档已损坏' | paste -sd ';' | sed 's/;/; /')"
+    fail "the game does not go on after the box: $(seen "$title" | paste -sd ';' | sed 's/;/; /')"
 cmp -s garbage.db "$damaged/preferences.db.damaged-1" || fail "the damaged save is not kept as it was"
 kill -TERM $pid
 wait $pid || fail "the game does not close cleanly after a damaged save"
