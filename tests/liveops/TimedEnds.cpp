@@ -37,12 +37,6 @@ const std::vector<std::string> kContestKeys = {
     "leaguepaidscore",       "leaguerobotonlinetimes",
 };
 
-/// The likes of this hotel's level, in which one guest's like lands otherwise in a game that has run on than in a
-/// restarted one: the runs that both cross in the hub and then do the same differ by it too.
-const std::vector<std::pair<std::string, std::string>> kLikesOfThePlay = {
-    {"maintasknum_3", "one like more or less in the level, as between any run that has gone on and a restarted one"},
-};
-
 std::vector<std::string> Joined(std::vector<std::string> keys, const std::vector<std::string>& more) {
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
@@ -83,7 +77,6 @@ TimedEnd Contest(std::string name, std::string save, Owed owed) {
         // The rank reward is claimed in the window that the hub shows.
         .settledInTheHub = reward ? Joined(kContestKeys, {"gold", "diamonds", "commonitem"}) : kContestKeys,
         .leave = Leave::Quit,
-        .mayDiffer = kLikesOfThePlay,
     };
 }
 
