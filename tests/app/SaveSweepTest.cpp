@@ -354,8 +354,7 @@ private:
             return;
         }
         trace_->requests.push_back(what);
-        if (kill_.request > 0 && trace_->decided &&
-            kill_.request == static_cast<int>(trace_->requests.size())) {
+        if (kill_.request > 0 && trace_->decided && kill_.request == static_cast<int>(trace_->requests.size())) {
             if (backend) {
                 backend->Drain();
             }

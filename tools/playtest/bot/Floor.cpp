@@ -10,7 +10,6 @@
 #include "level/installation/HotelInstallationModel.h"
 #include "level/installation/Lodging.h"
 #include "level/installation/PreCheckIn.h"
-#include "playtest/driver/GameDriver.h"
 #include "level/installation/attraction/BathHouse.h"
 #include "level/installation/attraction/MultiSouvenirs.h"
 #include "level/installation/machine/DropOff.h"
@@ -20,6 +19,7 @@
 #include "level/scene/LevelMgr.h"
 #include "level/staff/Chef.h"
 #include "level/stop/AttachControl.h"
+#include "playtest/driver/GameDriver.h"
 
 namespace bellhop {
 namespace {
