@@ -83,6 +83,7 @@ press_return_until() {
 # What a player would see where the game does not go on: whether the box and the game are still there.
 seen() {
     if box_gone "$@"; then echo "the box is closed"; else echo "the box is still open"; fi
+    box_gone || echo "a box says that the game cannot start"
     if exited $pid; then echo "the game has exited"; else echo "the game runs, without a window"; fi
 }
 
