@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "framework/time/TimeUtils.h"
+#include "level/fight/FightLogic.h"
+#include "level/progress/LevelCompontents.h"
 #include "playtest/bot/Errands.h"
 #include "playtest/driver/ScratchFolder.h"
 #include "playtest/script/Script.h"
@@ -92,7 +95,24 @@ struct Outcome {
     Look afterLevel;
     /// Those of the case's windows that opened by themselves.
     std::set<std::string> windows;
+    /// The level's course, frame by frame from its start: its clock, its guests left and its target reached.
+    std::uint64_t levelPlayed = 0;
 };
+
+/// Follows the level's course into `played` from now on, until the level is over.
+void FollowLevel(GameDriver& driver, std::uint64_t& played) {
+    driver.onFrame = [&played, frame = std::uint64_t{0}]() mutable {
+        if (!FightLogic::Instance().Fighting()) {
+            return;
+        }
+        const LevelCompontents& level = LevelCompontents::Instance();
+        for (const std::uint64_t value :
+             {++frame, std::uint64_t(level.fightTime.Value()), std::uint64_t(level.guestNum.Value()),
+              std::uint64_t(level.targetNum.Value())}) {
+            played = (played ^ value) * 0x100000001B3;
+        }
+    };
+}
 
 void Play(Script& script, std::string_view steps) {
     std::istringstream lines{std::string(steps)};
@@ -270,6 +290,7 @@ Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where, Act act) {
         ComeToScreen(script, row);
     } else if (where == Where::Level) {
         levelStart = StartLevel(driver, row);
+        FollowLevel(driver, outcome.levelPlayed);
         if (SecondsTo(0) <= 0) {
             throw PlaytestFailure("the level started after the end");
         }
@@ -286,8 +307,10 @@ Outcome TimedEndsTest::Cross(const TimedEnd& row, Where where, Act act) {
         PassUntil(driver, kJustAfter);
         outcome.justAfter = act == Act::JustAfter ? LookAndAct(script, row, watching) : LookOnly(script, row);
         levelStart = StartLevel(driver, row);
+        FollowLevel(driver, outcome.levelPlayed);
     }
     FinishLevel(script, row, levelStart);
+    driver.onFrame = nullptr;
 
     // Back in the hub after the level.
     if (!row.look.empty()) {
@@ -321,6 +344,13 @@ Excused AfterLevel(Excused excused) {
     return excused;
 }
 
+/// What a level leaves is compared only between levels played alike: otherwise a like more or less would read as a
+/// fault, or be excused where a fault would hide behind it.
+void ExpectLevelsPlayedAlike(const Outcome& restarted, const Outcome& running) {
+    EXPECT_EQ(restarted.levelPlayed, running.levelPlayed)
+        << "the level was played otherwise than in the restarted run, so what it leaves cannot be compared";
+}
+
 void ExpectSameLook(const Look& restarted, const Look& running, const TimedEnd& row, const Excused& excused = {}) {
     EXPECT_EQ(SavedDifferences(restarted.saved, running.saved, row, excused.keys), "") << "saved";
     EXPECT_EQ(ScreenDifferences(restarted.screen, running.screen, excused.widgets), "") << "on the screen";
@@ -339,6 +369,7 @@ TEST_P(TimedEndsTest, TheEndCrossedInTheHubOrInALevelLeavesWhatARestartFinds) {
             const Outcome restarted = Cross(row, Where::Restart, Act::JustAfter);
             const Outcome running = Cross(row, Where::Hub, Act::JustAfter);
             ExpectSameLook(restarted.justAfter, running.justAfter, row);
+            ExpectLevelsPlayedAlike(restarted, running);
             ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel({}));
         }
         // The player who acts only after the level, whether the end came in the hub or in the level.
@@ -351,6 +382,7 @@ TEST_P(TimedEndsTest, TheEndCrossedInTheHubOrInALevelLeavesWhatARestartFinds) {
             const Outcome running = Cross(row, Where::Hub, Act::AfterLevel);
             EXPECT_EQ(SavedDifferences(restarted.justAfter.saved, running.justAfter.saved, row), "") << "saved";
             EXPECT_EQ(ScreenDifferences(restarted.justAfter.screen, running.justAfter.screen), "") << "on the screen";
+            ExpectLevelsPlayedAlike(restarted, running);
             ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel({}));
             EXPECT_EQ(running.windows, restarted.windows);
         }
@@ -364,6 +396,7 @@ TEST_P(TimedEndsTest, TheEndCrossedInTheHubOrInALevelLeavesWhatARestartFinds) {
             changed.insert(row.settledInTheHub.begin(), row.settledInTheHub.end());
             EXPECT_EQ(SavedDifferences(restarted.justAfter.saved, running.justAfter.saved, row, changed), "")
                 << "saved inside the level";
+            ExpectLevelsPlayedAlike(restarted, running);
             ExpectSameLook(restarted.afterLevel, running.afterLevel, row, AfterLevel(spent));
             EXPECT_EQ(running.windows, restarted.windows);
         }
