@@ -95,6 +95,17 @@ const Excuse kFirstOrderMark = {
     "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again",
     Sweep::FailedUntilKilled};
 
+/// A purchase that the host answers, gone through from its screen: done once the spend is counted. The analytics mark
+/// of a first order may be lost with a write that fails until a kill.
+SweptFlow PurchaseFlow(std::string name, std::string save, std::string screen, std::string act) {
+    return {.name = std::move(name),
+            .save = std::move(save),
+            .screen = std::move(screen),
+            .act = std::move(act),
+            .doneKey = "TotalConsumRMB",
+            .mayDiffer = {kFirstOrderMark}};
+}
+
 /// The inn's fourteenth level, whose victory pays for its likes, smiles and matching keys and for keeping its
 /// condition, with the upgrades that 5000 gold buys.
 constexpr const char* kBonusLevel = "start-level 11114 5000\nkill";
@@ -211,29 +222,20 @@ const std::vector<SweptFlow>& SweptFlows() {
                         "a kill while the loss is shown ends the level at the next launch, without the report "
                         "of its end",
                         Sweep::Kill, "MainWin"}}},
-        {.name = "StorePaidPack",
-         .save = "set chapterprogress_11 11104\nset diamonds 0",
-         .screen = "hub\ntap MainWin/btnAdd\nwait 1",
-         .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy"),
-         .doneKey = "TotalConsumRMB",
-         .mayDiffer = {kFirstOrderMark}},
+        PurchaseFlow("StorePaidPack", "set chapterprogress_11 11104\nset diamonds 0", "hub\ntap MainWin/btnAdd\nwait 1",
+                     TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy")),
         {.name = "StoreDailyDiamonds",
          .save = "set chapterprogress_11 11104\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnAdd\nwait 1",
          .act = TakeReward("tap StoreWin/btnClaim"),
          .doneKey = "diamonds"},
-        {.name = "GiftBagSecondTwin",
-         .save = "set chapterprogress_11 11115\nset diamonds 0\nset GiftBagBuyStatus_twin_small 1\nhost pay ok 0.1",
-         .screen = "hub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\nuntil DoubleGiftWin",
-         .act = TakeReward("tap DoubleGiftWin/btnGift2"),
-         .doneKey = "TotalConsumRMB",
-         .mayDiffer = {kFirstOrderMark}},
-        {.name = "SavingPot",
-         .save = "set chapterprogress_11 11110\nset diamonds 0\nhub\nset savingpotnum 250",
-         .screen = "hub\ntap MainWin/btnSavingPot\nuntil SavingPotWin",
-         .act = TakeReward("tap SavingPotWin/btnAction") + "\ngone SavingPotWin",
-         .doneKey = "TotalConsumRMB",
-         .mayDiffer = {kFirstOrderMark}},
+        PurchaseFlow("GiftBagSecondTwin",
+                     "set chapterprogress_11 11115\nset diamonds 0\nset GiftBagBuyStatus_twin_small 1\nhost pay ok 0.1",
+                     "hub\ntap MainWin/btnGiftGroup\ntap GiftBagListWin/btnGift#2\nuntil DoubleGiftWin",
+                     TakeReward("tap DoubleGiftWin/btnGift2")),
+        PurchaseFlow("SavingPot", "set chapterprogress_11 11110\nset diamonds 0\nhub\nset savingpotnum 250",
+                     "hub\ntap MainWin/btnSavingPot\nuntil SavingPotWin",
+                     TakeReward("tap SavingPotWin/btnAction") + "\ngone SavingPotWin"),
         {.name = "VideoLadder",
          .save = "set chapterprogress_11 11107\nset diamonds 0",
          .screen = "hub\ntap MainWin/btnFreeAd\nuntil AdWin",
@@ -362,12 +364,8 @@ const std::vector<SweptFlow>& SweptFlows() {
          .screen = kUntilRevive,
          .act = "tap ReLiveWin/btnAdRelive\nwait 2",
          .doneKey = "maintasknum_13"},
-        {.name = "MainLevelRevivePaid",
-         .save = std::string(kFifthLevel) + "\nset zuanshirelive 1",
-         .screen = kUntilRevive,
-         .act = "tap ReLiveWin/btnMoneyRelive\nwait 2",
-         .doneKey = "TotalConsumRMB",
-         .mayDiffer = {kFirstOrderMark}},
+        PurchaseFlow("MainLevelRevivePaid", std::string(kFifthLevel) + "\nset zuanshirelive 1", kUntilRevive,
+                     "tap ReLiveWin/btnMoneyRelive\nwait 2"),
         // The streak broken by a loss and kept for diamonds, from the keeping on. Until then a kill rightly gives the
         // streak up, as the count is saved at the loss and the offer does not come back.
         {.name = "WinStreakKept",
@@ -386,12 +384,9 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "TotalConsumRMB"),
         // The host answers without the order's id, again a second later, and once more after the next login, which
         // the slow backend has not yet given the save.
-        {.name = "PaymentAnswerRepeated",
-         .save = "set chapterprogress_11 11104\nset diamonds 0\nhost pay repeat\nbackend-late 1",
-         .screen = "hub\ntap MainWin/btnAdd\nwait 1",
-         .act = TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy") + "\nwait 1",
-         .doneKey = "TotalConsumRMB",
-         .mayDiffer = {kFirstOrderMark}},
+        PurchaseFlow(
+            "PaymentAnswerRepeated", "set chapterprogress_11 11104\nset diamonds 0\nhost pay repeat\nbackend-late 1",
+            "hub\ntap MainWin/btnAdd\nwait 1", TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy") + "\nwait 1"),
     };
     return flows;
 }

@@ -1,5 +1,6 @@
 #include "tests/liveops/TimedEnds.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,19 +14,12 @@ constexpr std::string_view kLeagueThirdAtTheEnd =
     "星星旅人+40+7-晚风邮差+36+8-橘子小筑+36+8-海盐旅人+33+9-云朵掌柜+31+10-薄荷船长+30+11-星星小筑+27+12-"
     "晚风团子+25+13-橘子汽水+22+14-海盐邮差+20+15-云朵团子+17+16-薄荷喵喵+15+17-星星船长+11+18-晚风旅人+8+19";
 
-// The buttons that open the features' windows.
-constexpr std::string_view kTasks = "MainWin/btnTodayTask";
-constexpr std::string_view kAchievements = "MainWin/btnAchievement";
-constexpr std::string_view kSign = "MainWin/btnSign";
-constexpr std::string_view kVideos = "MainWin/btnFreeAd";
-constexpr std::string_view kStore = "MainWin/btnAdd";
-constexpr std::string_view kStreak = "MainWin/btnWinStreak";
-constexpr std::string_view kComeBack = "MainWin/btnComeBack";
-constexpr std::string_view kLeague = "MainWin/btnLeague";
-constexpr std::string_view kPass = "MainWin/btnBattlePass";
-constexpr std::string_view kPot = "MainWin/btnSavingPot";
-constexpr std::string_view kOffers = "MainWin/btnGiftGroup";
-constexpr std::string_view kEnergy = "MainWin/btnEnergy";
+/// The hub's button that opens a feature's window.
+std::string HubButton(std::string_view feature) {
+    return "MainWin/btn" + std::string(feature);
+}
+
+/// The spur map's button that opens its tickets.
 constexpr std::string_view kSpurTickets = "SpurLevelWin/btnFightTicket";
 
 /// The contest that ended is closed, and the next one begun, once the hub is at rest, where its end is shown.
@@ -70,7 +64,7 @@ TimedEnd Contest(std::string name, std::string save, Owed owed) {
     return {
         .name = std::move(name),
         .save = std::move(save),
-        .button = std::string(kLeague),
+        .button = HubButton("League"),
         .act = kClaim,
         .windows = reward ? std::vector<std::string>{"LeagueRankWin", "LeagueEndWin", "GatherBeginWin"}
                           : std::vector<std::string>{"LeagueEndWin", "GatherBeginWin", "GatherWin"},
@@ -88,27 +82,27 @@ const std::vector<TimedEnd>& TimedEnds() {
         Feature("DailyTasks",
                 "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintasknum_101 2\n"
                 "set todaytaskdayreward 2",
-                kTasks, kClaim, {"TodayTaskWin"}),
+                HubButton("TodayTask"), kClaim, {"TodayTaskWin"}),
         // A day whose three tasks are all claimed.
         Feature("TaskLadder",
                 "set todaytasknexttime 20260306000000\nset todaytaskids 101-102-107\nset maintaskreceved_101 1\n"
                 "set maintaskreceved_102 1\nset maintaskreceved_107 1\nset todaytaskdayreward 6",
-                kTasks, kClaim, {"TodayTaskWin"}),
+                HubButton("TodayTask"), kClaim, {"TodayTaskWin"}),
         // A player who has come on four days, the last of them today.
         Feature("DaysPlayed",
                 "set maintasknum_9 4\nset lastlogintime 20260305080000\nset firstlogintime 20260301080000",
-                kAchievements, kClaim),
+                HubButton("Achievement"), kClaim),
         // Signed today, on the second day of the week.
-        Feature("SignIn", "set signdays 2\nset signcount 2", kSign, Taking("SignWin/btnSign"), {"SignWin"}),
+        Feature("SignIn", "set signdays 2\nset signcount 2", HubButton("Sign"), Taking("SignWin/btnSign"), {"SignWin"}),
         // Three steps of the video ladder taken today.
         Feature("VideoLadder",
                 "set watchadrefreshtime 20260306000000\nset watchadprogress 3\nset watchadciclenum 2\n"
                 "host playRewardVideo ok",
-                kVideos, Taking("AdWin/btnWatch")),
+                HubButton("FreeAd"), Taking("AdWin/btnWatch")),
         // The day's free diamonds taken up to the fourth, the next one due before midnight but not taken.
         Feature("DailyFreeDiamonds",
-                "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3\nhost playRewardVideo ok", kStore,
-                Taking("StoreWin/btnClaim")),
+                "set receivedfreegifttime 20260305230000\nset receivedfreegifttimes 3\nhost playRewardVideo ok",
+                HubButton("Add"), Taking("StoreWin/btnClaim")),
         // All of the day's double-gold offers made.
         {
             .name = "DoubleGold",
@@ -118,12 +112,12 @@ const std::vector<TimedEnd>& TimedEnds() {
         Feature("WinStreak",
                 "set chapterprogress_11 11116\nset winstreakendtime 20260306000000\nset winstreakendconfid 1\n"
                 "set winstreakcount 2\nset maxwinstreakcount 2",
-                kStreak, kClaim, {"WinStreakWin"}),
+                HubButton("WinStreak"), kClaim, {"WinStreakWin"}),
         // A come-back challenge under way, its window seen today.
         Feature("ComeBack",
                 "set chapterprogress_11 11112\nset comebackstatus 1\nset comebackpasslevelnum 1\n"
                 "set lastofflinetime 20260305110000\nset TodayComplate_ComeBackPassLevelWin 20260305080000",
-                kComeBack, Taking("ComeBackPassLevelWin/btnGet"), {"ComeBackPassLevelWin"}),
+                HubButton("ComeBack"), Taking("ComeBackPassLevelWin/btnGet"), {"ComeBackPassLevelWin"}),
         // The day's contest, two likes short of its ticket.
         Contest("League", "include saves/league\ninclude saves/quiet", Owed::Nothing),
         // Without a ticket, in the promotion zone.
@@ -143,7 +137,7 @@ const std::vector<TimedEnd>& TimedEnds() {
             .save = "include saves/season\ninclude saves/quiet\nset battelpassendtime 20260306000000\n"
                     "set chapterprogress_11 11117\nset upgradeitemlevel_11005 3\nset upgradeitemlevel_11006 3\n"
                     "set upgradeitemlevel_11007 3",
-            .button = std::string(kPass),
+            .button = HubButton("BattlePass"),
             .act = kClaim,
             .windows = {"BattlePassWin"},
             // The window that tells of the season's end pays what was left unclaimed.
@@ -156,35 +150,35 @@ const std::vector<TimedEnd>& TimedEnds() {
         Feature("PassNextSeason",
                 "set chapterprogress_11 11116\nset battlepassid 1\nset battelpassendtime 20260305000000\n"
                 "set battlepasslv 0\nset battlepassscore 0",
-                kPass, kClaim),
+                HubButton("BattlePass"), kClaim),
         // A pot that ends at midnight, before a win.
         Feature("SavingPot",
                 "set savingpotendtime 20260306000000\nset savingpotnexttime 20260306020000\n"
                 "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
-                kPot, Taking("SavingPotWin/btnAction")),
+                HubButton("SavingPot"), Taking("SavingPotWin/btnAction")),
         // A pot that runs on past midnight, filled by the win after it.
         Feature("SavingPotFilled",
                 "set savingpotendtime 20260308000000\nset savingpotnexttime 20260308020000\n"
                 "set savingpotnum 40\nset savingpotisbuy 0\nhost pay ok",
-                kPot, Taking("SavingPotWin/btnAction")),
+                HubButton("SavingPot"), Taking("SavingPotWin/btnAction")),
         // A bought pot, and the next one due at midnight.
         {
             .name = "NextSavingPot",
             .save = "set savingpotendtime 20260305100000\nset savingpotnexttime 20260306000000\n"
                     "set savingpotnum 40\nset savingpotisbuy 1\nhost pay ok",
-            .button = std::string(kPot),
+            .button = HubButton("SavingPot"),
             .act = {"SavingPotWin/btnAction", "DisplayItemWin/btnClose"},
             .leave = Leave::Quit,
             .mayDiffer = {{"savingpotnexttime", "the wait after the new pot is drawn by chance when the pot opens"}},
         },
         // An offer whose time ends at midnight.
         Feature("GiftBag",
-                "set giftbagunlockstatus_newcomer 1\nset GiftBagEndTime_newcomer 20260306000000\nhost pay ok", kOffers,
-                Taking("*=¥")),
+                "set giftbagunlockstatus_newcomer 1\nset GiftBagEndTime_newcomer 20260306000000\nhost pay ok",
+                HubButton("GiftGroup"), Taking("*=¥")),
         // An offer that closed a day ago and opens again at midnight.
         Feature("GiftBagAgain",
-                "set giftbagunlockstatus_energy 1\nset GiftBagEndTime_energy 20260305000000\nhost pay ok", kOffers,
-                Taking("*=¥")),
+                "set giftbagunlockstatus_energy 1\nset GiftBagEndTime_energy 20260305000000\nhost pay ok",
+                HubButton("GiftGroup"), Taking("*=¥")),
         // The day's last spur ticket, taken on the spur map.
         {
             .name = "SpurTickets",
@@ -203,7 +197,7 @@ const std::vector<TimedEnd>& TimedEnds() {
         {
             .name = "Energy",
             .save = "set energy 3\nset energyupdatetime 20260306000000",
-            .button = std::string(kEnergy),
+            .button = HubButton("Energy"),
             .spentAtStart = {"energy", "energyupdatetime"},
             .leave = Leave::Quit,
         },
@@ -211,7 +205,7 @@ const std::vector<TimedEnd>& TimedEnds() {
         {
             .name = "UnlimitedEnergy",
             .save = "set unlimitedenergyendtime 20260306000000",
-            .button = std::string(kEnergy),
+            .button = HubButton("Energy"),
             .spentAtStart = {"energy", "energyupdatetime"},
             .leave = Leave::Quit,
         },
