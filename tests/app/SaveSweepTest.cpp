@@ -270,12 +270,7 @@ protected:
 private:
     /// Every saved value and what the host still owes, read as another program would read them.
     SaveState State() {
-        SaveState state;
-        Database database(profile_->Path() / "preferences.db");
-        for (const Database::Row& row : database.Run("SELECT key, value FROM preferences")) {
-            const auto* number = std::get_if<std::int64_t>(&row.values[1]);
-            state[row.Text(0)] = number ? std::to_string(*number) : row.Text(1);
-        }
+        SaveState state = ReadSave(profile_->Path());
         if (driver.Running()) {
             state["(orders that the host still owes)"] = std::to_string(Host().Store().UnfinishedOrders().size());
         }
@@ -293,16 +288,12 @@ private:
     /// A server must never know more than the device after a kill: the cloud record that the backend holds is no
     /// later than the save on the disk.
     void ExpectTheBackendKnowsNoMore() {
-        const std::filesystem::path file = profile_->Path() / StandIns::kBackendFile;
-        if (!std::filesystem::exists(file)) {
-            return;
-        }
         const std::string prefix = fmt::format("{};", DataUtils::dataSaveTimeKey);
         const std::string saved = State()[std::string(DataUtils::dataSaveTimeKey)];
-        Database backend(file);
-        for (const Database::Row& row :
-             backend.Run("SELECT value FROM records WHERE key = ?", {std::string(DataUtils::playerSaveDataKey)})) {
-            const std::string record = row.Text(0);
+        for (const auto& [where, record] : ReadBackend(profile_->Path())) {
+            if (where.second != DataUtils::playerSaveDataKey) {
+                continue;
+            }
             const std::string stamp =
                 record.starts_with(prefix) ? record.substr(prefix.size(), record.find('|') - prefix.size()) : "";
             EXPECT_LE(ParseNumber<std::int64_t>(stamp).value_or(0), ParseNumber<std::int64_t>(saved).value_or(0))

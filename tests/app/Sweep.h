@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
@@ -81,6 +82,15 @@ const std::vector<SweptFlow>& SweptFlows();
 
 /// Every saved value, by key, what the host still owes and the payments made.
 using SaveState = std::map<std::string, std::string>;
+
+/// Every value that the save in that profile holds, by key, read as another program would read it.
+SaveState ReadSave(const std::filesystem::path& profile);
+
+/// A value that the stand-in backend stores: under an account, by a key.
+using StoredRecords = std::map<std::pair<std::string, std::string>, std::string>;
+
+/// What the stand-in backend of that profile stores; nothing when it has no file yet.
+StoredRecords ReadBackend(const std::filesystem::path& profile);
 
 /// Where a run was killed, or its first commit failed: by which sweep, and which windows, or widgets that an excuse
 /// names, had shown in the flow by then.

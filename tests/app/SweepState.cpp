@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <set>
 
+#include "app/wiring/StandIns.h"
+#include "engine/storage/Database.h"
 #include "framework/time/TimeUtils.h"
 #include "tests/app/Sweep.h"
 
@@ -55,6 +58,29 @@ bool IsExcused(std::string_view key, const SweptFlow& flow, const Moment& moment
 }
 
 }  // namespace
+
+SaveState ReadSave(const std::filesystem::path& profile) {
+    SaveState state;
+    Database database(profile / "preferences.db");
+    for (const Database::Row& row : database.Run("SELECT key, value FROM preferences")) {
+        const auto* number = std::get_if<std::int64_t>(&row.values[1]);
+        state[row.Text(0)] = number ? std::to_string(*number) : row.Text(1);
+    }
+    return state;
+}
+
+StoredRecords ReadBackend(const std::filesystem::path& profile) {
+    const std::filesystem::path file = profile / StandIns::kBackendFile;
+    if (!std::filesystem::exists(file)) {
+        return {};
+    }
+    StoredRecords records;
+    Database backend(file);
+    for (const Database::Row& row : backend.Run("SELECT open_id, key, value FROM records")) {
+        records[{row.Text(0), row.Text(1)}] = row.Text(2);
+    }
+    return records;
+}
 
 std::string Differences(const SaveState& reference, const SaveState& state, double slack, const SweptFlow& flow,
                         const Moment& moment) {

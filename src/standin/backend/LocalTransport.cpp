@@ -26,7 +26,11 @@ void LocalTransport::Update() {
     });
     remote_->Update();
     for (const Waiting& waiting : due) {
-        waiting.reply(Answer(waiting.request));
+        HttpResponse response = Answer(waiting.request);
+        if (answered) {
+            answered(waiting.request, response);
+        }
+        waiting.reply(response);
     }
 }
 

@@ -24,6 +24,10 @@ public:
     /// Runs once a request for the local backend has left the game, before it is answered. Tests end the game there.
     std::function<void(const HttpRequest&)> sent;
 
+    /// Runs on each answer of the local backend before the game hears it. Tests make a bad answer of it there, as a
+    /// server that refuses or lies would give.
+    std::function<void(const HttpRequest&, HttpResponse&)> answered;
+
     void Send(HttpRequest request, HttpReply reply) override;
     void Update() override;
     void Drain() override;

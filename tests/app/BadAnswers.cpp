@@ -1,0 +1,294 @@
+#include "tests/app/BadAnswers.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Strings.h"
+#include "engine/data/JsonFields.h"
+#include "engine/net/Form.h"
+#include "framework/core/GameStartConfigs.h"
+#include "framework/save/DataUtils.h"
+#include "liveops/mail/MailRecords.h"
+#include "platform/cloud/AESEncryption.h"
+#include "platform/cloud/ApiPath.h"
+
+namespace bellhop {
+namespace {
+
+using JsonFields::Json;
+
+constexpr int kOk = 200;
+constexpr int kUnavailable = 503;
+/// Longer than the backend takes in a request, so that a device that stores it can never upload again.
+constexpr std::size_t kHugeText = 2 * 1024 * 1024;
+
+// What a request is.
+
+bool IsRead(const HttpRequest& request, std::string_view key) {
+    return request.method == HttpMethod::Post && request.url.ends_with(ApiPath::GetData) &&
+           DecodeForm(request.body)["key"] == key;
+}
+
+bool IsBroadcastRead(const HttpRequest& request) {
+    return IsRead(request, MailRecords::MailDataKey) &&
+           DecodeForm(request.body)["open_id"].ends_with(fmt::format("_{}", DataUtils::animatorAcount));
+}
+
+bool IsWrite(const HttpRequest& request, std::string_view key) {
+    if (request.method != HttpMethod::Post || !request.url.ends_with(ApiPath::SaveData)) {
+        return false;
+    }
+    const std::string plain =
+        AESEncryption::AesDecryptor_Hex(DecodeForm(request.body)["data"], GameStartConfigs::Instance().cipherKey);
+    const auto envelope = JsonFields::ParseObject(plain);
+    return envelope && JsonFields::Text(*envelope, "key") == key;
+}
+
+bool IsOrderRequest(const HttpRequest& request) {
+    return request.method == HttpMethod::Get && request.url.find(ApiPath::GetOrder) != std::string::npos;
+}
+
+bool IsTimeRequest(const HttpRequest& request) {
+    return request.method == HttpMethod::Get && request.url == "/";
+}
+
+// Bad answers of every server.
+
+/// A reply of the honest one's shape, changed; an honest body that is no JSON object is left as it came.
+BadAnswer Reshaped(std::string name, std::function<void(Json&)> change, Expect expect = Expect::Unread) {
+    return {std::move(name),
+            [change = std::move(change)](const HttpRequest&, HttpResponse& response) {
+                if (auto reply = JsonFields::ParseObject(response.body)) {
+                    change(*reply);
+                    response.body = JsonFields::Write(*reply);
+                }
+            },
+            expect};
+}
+
+BadAnswer Body(std::string name, std::string body, int status = kOk) {
+    return {std::move(name), [body = std::move(body), status](const HttpRequest&, HttpResponse& response) {
+                response.status = status;
+                response.body = body;
+            }};
+}
+
+/// Every string in the reply's data replaced.
+void ReplaceData(Json& reply, const Json& value) {
+    if (Json* data = reply.contains("data") ? &reply["data"] : nullptr; data && data->is_object()) {
+        for (auto& [key, field] : data->items()) {
+            field = value;
+        }
+    }
+}
+
+/// A refusal, an error status, a cut connection, garbage and a reply cut short.
+std::vector<BadAnswer> Failures() {
+    return {
+        Body("Refused", R"({"code":"1","message":"busy"})"),
+        Reshaped("RefusedWithItsData", [](Json& reply) { reply["code"] = "1"; }),
+        Body("ServerError", "<html>Service Unavailable</html>", kUnavailable),
+        {"Cut", [](const HttpRequest&, HttpResponse& response) { response = {.error = "the connection was cut"}; }},
+        Body("Garbage", "\x01\xfe\xff not a reply \x7f"),
+        {"Truncated",
+         [](const HttpRequest&, HttpResponse& response) { response.body.resize(response.body.size() / 2); }},
+    };
+}
+
+/// Replies of the right shape whose fields are of the wrong type.
+std::vector<BadAnswer> WrongTypes() {
+    return {
+        Reshaped("RefusalCodeAsNumber", [](Json& reply) { reply["code"] = 1; }),
+        Reshaped("CodeAsArray", [](Json& reply) { reply["code"] = Json::array({"0"}); }),
+        Reshaped("CodeNull", [](Json& reply) { reply["code"] = nullptr; }),
+        Reshaped("DataFieldsAsNumbers", [](Json& reply) { ReplaceData(reply, 12345); }),
+        Reshaped("DataFieldsAsArrays",
+                 [](Json& reply) {
+                     ReplaceData(reply, Json::array({"a", 1}));
+                 }),
+        Reshaped("DataAsArray", [](Json& reply) { reply["data"] = Json::array({reply["data"]}); }),
+        Body("BodyNull", "null"),
+    };
+}
+
+template <class... Lists>
+std::vector<BadAnswer> Join(Lists... lists) {
+    std::vector<BadAnswer> all;
+    (all.insert(all.end(), lists.begin(), lists.end()), ...);
+    return all;
+}
+
+// Records whose values cannot be true.
+
+/// The value of the reply's data under `key` changed, as a server that stores what it is sent would give it back.
+BadAnswer StoredValue(std::string name, std::string key, std::function<std::string(std::string)> change,
+                      Expect expect) {
+    return Reshaped(
+        std::move(name),
+        [key = std::move(key), change = std::move(change)](Json& reply) {
+            Json& data = reply["data"];
+            if (data.is_object() && data.contains(key) && data[key].is_string()) {
+                data[key] = change(data[key].get<std::string>());
+            }
+        },
+        expect);
+}
+
+/// The record with a pair of that key put in the place of the one it had, or added at its end.
+std::string WithPair(std::string_view record, std::string_view key, std::string_view value) {
+    std::string changed;
+    bool placed = false;
+    for (const std::string_view item : Split(record, '|')) {
+        const bool same = item.substr(0, item.find(';')) == key;
+        changed += fmt::format("{}{}", changed.empty() ? "" : "|", same ? fmt::format("{};{}", key, value) : item);
+        placed = placed || same;
+    }
+    return placed ? changed : fmt::format("{}|{};{}", changed, key, value);
+}
+
+std::string WithoutStamp(std::string_view record) {
+    std::string changed;
+    for (const std::string_view item : Split(record, '|')) {
+        if (!item.starts_with(fmt::format("{};", DataUtils::dataSaveTimeKey))) {
+            changed += fmt::format("{}{}", changed.empty() ? "" : "|", item);
+        }
+    }
+    return changed;
+}
+
+BadAnswer RecordWith(std::string name, std::vector<std::pair<std::string, std::string>> pairs) {
+    return StoredValue(
+        std::move(name), std::string(DataUtils::playerSaveDataKey),
+        [pairs = std::move(pairs)](std::string record) {
+            for (const auto& [key, value] : pairs) {
+                record = WithPair(record, key, value);
+            }
+            return record;
+        },
+        Expect::AsHonest);
+}
+
+/// A pair for every kind of key of the cloud record, each with a value that cannot be true, and the stamp out of place.
+std::vector<BadAnswer> AbsurdRecords() {
+    return {
+        RecordWith("NegativeCount", {{"gold", "-5000"}}),
+        RecordWith("NegativeEnergy", {{"energy", "-100"}}),
+        RecordWith("CountTooBigForItsType", {{"diamonds", "99999999999"}}),
+        RecordWith("CountThatIsNoNumber", {{"gold", "plenty"}}),
+        RecordWith("NegativeLevel", {{"upgradeitemlevel_11002", "-3"}}),
+        RecordWith("LevelThatDoesNotExist", {{"chapterprogress_11", "99999999"}}),
+        RecordWith("HotelThatDoesNotExist", {{"chapterprogress_99", "99105"}}),
+        RecordWith("ItemThatDoesNotExist", {{"commonitem_99999", "5"}}),
+        RecordWith("TaskThatDoesNotExist", {{"maintasknum_999999", "4"}}),
+        RecordWith("TimeThatDoesNotParse", {{"signtime", "not-a-date"}}),
+        RecordWith("TimeThatCannotBeTrue", {{"energyupdatetime", "99991231235959"}}),
+        RecordWith("TextTooLong", {{"rolename", std::string(kHugeText, 'x')}}),
+        RecordWith("KeysThatOnlyTheDeviceKeeps", {{"account", "EVIL"}, {"firstrecharge_9001", "1"}}),
+        StoredValue(
+            "StampAfterAPair", std::string(DataUtils::playerSaveDataKey),
+            [](const std::string& record) {
+                return fmt::format("gold;31337|{};1|{}", DataUtils::dataSaveTimeKey, WithoutStamp(record));
+            },
+            Expect::AsHonest),
+        StoredValue(
+            "NoStamp", std::string(DataUtils::playerSaveDataKey),
+            [](const std::string& record) { return WithPair(WithoutStamp(record), "gold", "31337"); },
+            Expect::AsHonest),
+    };
+}
+
+// Mail lists that cannot be read.
+
+std::string Sealed(const std::string& json) {
+    return AESEncryption::AesEncryptor_Hex(json, GameStartConfigs::Instance().cipherKey).value_or(json);
+}
+
+std::vector<BadAnswer> UnreadableLists(const std::string& key) {
+    const auto stored = [key](std::string name, std::function<std::string()> value) {
+        return StoredValue(
+            std::move(name), key, [value = std::move(value)](const std::string&) { return value(); }, Expect::Unread);
+    };
+    return {
+        stored("ListNotHex", [] { return std::string("zz-not-hex"); }),
+        stored("ListNotAList", [] { return Sealed(R"({"datas":"none"})"); }),
+        stored("ListOfWrongTypes",
+               [] { return Sealed(R"({"datas":[{"id":"17","read":"yes","delete":0,"acceptTime":20260305}]})"); }),
+    };
+}
+
+std::vector<BadAnswer> MailReadAnswers(const std::string& key) {
+    return Join(Failures(), WrongTypes(), UnreadableLists(key));
+}
+
+// The server's clock.
+
+BadAnswer DateHeader(std::string name, std::string date) {
+    return {std::move(name),
+            [date = std::move(date)](const HttpRequest&, HttpResponse& response) { response.headers["date"] = date; },
+            Expect::InBounds};
+}
+
+std::vector<BadAnswer> BadDates() {
+    return {
+        DateHeader("DateFarAhead", "Fri, 31 Dec 9999 23:59:59 GMT"),
+        DateHeader("DateAt1970", "Thu, 01 Jan 1970 00:00:00 GMT"),
+        DateHeader("DateThatDoesNotParse", "yesterday, around noon"),
+        {"NoDate", [](const HttpRequest&, HttpResponse& response) { response.headers.erase("date"); },
+         Expect::InBounds},
+        Body("ServerError", "<html>Service Unavailable</html>", kUnavailable),
+    };
+}
+
+/// What the store may answer to a write; the game reads nothing of it, so only the bounds are at stake.
+std::vector<BadAnswer> WriteAnswers() {
+    std::vector<BadAnswer> answers = Failures();
+    for (BadAnswer& answer : answers) {
+        answer.expect = Expect::InBounds;
+    }
+    return answers;
+}
+
+std::vector<BadAnswer> OrderAnswers() {
+    std::vector<BadAnswer> answers = Join(Failures(), WrongTypes());
+    answers.push_back(Reshaped(
+        "OrderIdTooLong", [](Json& reply) { reply["data"]["order_id"] = std::string(kHugeText, '7'); },
+        Expect::InBounds));
+    return answers;
+}
+
+}  // namespace
+
+const std::vector<SweptRequest>& SweptRequests() {
+    static const std::vector<SweptRequest> requests = {
+        {"ServerTime", IsTimeRequest, {Situation::Progress}, BadDates()},
+        {"RecordDownload",
+         [](const HttpRequest& request) { return IsRead(request, DataUtils::playerSaveDataKey); },
+         {Situation::NewDevice, Situation::Progress},
+         Join(Failures(), WrongTypes(), AbsurdRecords())},
+        {"RecordUpload",
+         [](const HttpRequest& request) { return IsWrite(request, DataUtils::playerSaveDataKey); },
+         {Situation::Progress},
+         WriteAnswers()},
+        {"BroadcastMailRead", IsBroadcastRead, {Situation::Mail}, MailReadAnswers(MailRecords::MailDataKey)},
+        {"MailStatusRead",
+         [](const HttpRequest& request) {
+             return IsRead(request, MailRecords::MailDataKey) && !IsBroadcastRead(request);
+         },
+         {Situation::Mail},
+         MailReadAnswers(MailRecords::MailDataKey)},
+        {"PersonalMailRead",
+         [](const HttpRequest& request) { return IsRead(request, MailRecords::SelfMailDataKey); },
+         {Situation::Mail},
+         MailReadAnswers(MailRecords::SelfMailDataKey)},
+        {"MailStatusUpload",
+         [](const HttpRequest& request) { return IsWrite(request, MailRecords::MailDataKey); },
+         {Situation::Mail},
+         WriteAnswers()},
+        {"OrderRequest", IsOrderRequest, {Situation::Purchase}, OrderAnswers()},
+    };
+    return requests;
+}
+
+}  // namespace bellhop
