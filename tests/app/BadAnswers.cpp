@@ -218,8 +218,28 @@ std::vector<BadAnswer> UnreadableLists(const std::string& key) {
     };
 }
 
+/// A list that holds one mail, published long ago to everyone, whose goods cannot be: an item that the tables do not
+/// know and a negative count. A player may open it; nothing of it may reach the save.
+BadAnswer MailOfGoodsThatCannotBe(const std::string& key) {
+    return StoredValue(
+        "MailOfGoodsThatCannotBe", key,
+        [](const std::string&) {
+            return Sealed(
+                R"({"datas":[{"id":1,"name":70032,"des":70033,"itemIds":[1002,99999],"itemNums":[-500,5],"storeid":0,)"
+                R"("validStartTime":20200101000000,"validEndTime":20991231000000,"sendTime":"20200101000000",)"
+                R"("roleId":"","creatUserStartTime":0,"creatUserEndTime":0}]})");
+        },
+        Expect::InBounds);
+}
+
 std::vector<BadAnswer> MailReadAnswers(const std::string& key) {
     return Join(Failures(), WrongTypes(), UnreadableLists(key));
+}
+
+std::vector<BadAnswer> MailListAnswers(const std::string& key) {
+    std::vector<BadAnswer> answers = MailReadAnswers(key);
+    answers.push_back(MailOfGoodsThatCannotBe(key));
+    return answers;
 }
 
 // The server's clock.
@@ -271,7 +291,7 @@ const std::vector<SweptRequest>& SweptRequests() {
          [](const HttpRequest& request) { return IsWrite(request, DataUtils::playerSaveDataKey); },
          {Situation::Progress},
          WriteAnswers()},
-        {"BroadcastMailRead", IsBroadcastRead, {Situation::Mail}, MailReadAnswers(MailRecords::MailDataKey)},
+        {"BroadcastMailRead", IsBroadcastRead, {Situation::Mail}, MailListAnswers(MailRecords::MailDataKey)},
         {"MailStatusRead",
          [](const HttpRequest& request) {
              return IsRead(request, MailRecords::MailDataKey) && !IsBroadcastRead(request);
@@ -281,7 +301,7 @@ const std::vector<SweptRequest>& SweptRequests() {
         {"PersonalMailRead",
          [](const HttpRequest& request) { return IsRead(request, MailRecords::SelfMailDataKey); },
          {Situation::Mail},
-         MailReadAnswers(MailRecords::SelfMailDataKey)},
+         MailListAnswers(MailRecords::SelfMailDataKey)},
         {"MailStatusUpload",
          [](const HttpRequest& request) { return IsWrite(request, MailRecords::MailDataKey); },
          {Situation::Mail},
