@@ -65,10 +65,35 @@ int HotelConfigHepler::GetHotelMainLevelCount(int hotel) {
         std::ranges::count_if(GetLevelConfs(hotel), [](const LevelConf& row) { return !HotelIds::IsSpur(row.id); }));
 }
 
+bool HotelConfigHepler::IsMainRoadPosition(int hotel, int level) {
+    return HotelIds::HotelOf(level) == hotel && !HotelIds::IsSpur(level) && IsRoadPosition(level);
+}
+
+bool HotelConfigHepler::IsSpurRoadPosition(int level) {
+    return HotelIds::IsSpur(level) && IsRoadPosition(level);
+}
+
+bool HotelConfigHepler::IsRoadPosition(int level) {
+    const int hotel = HotelIds::HotelOf(level);
+    if (!HasHotel(hotel)) {
+        return false;
+    }
+    const bool spur = HotelIds::IsSpur(level);
+    const int first = spur ? HotelIds::SpurLevel(hotel, 1) : HotelIds::MainLevel(hotel, 1);
+    const auto levels = std::ranges::count_if(
+        GetLevelConfs(hotel), [spur](const LevelConf& row) { return HotelIds::IsSpur(row.id) == spur; });
+    return level >= first && level <= first + levels;
+}
+
 int HotelConfigHepler::GetSpurHotelCount() {
     return static_cast<int>(
         std::ranges::count_if(HotelsConfMgr::Instance().GetAllModel(),
                               [this](const HotelsConf& row) { return HasLevel(HotelIds::SpurLevel(row.id, 1)); }));
+}
+
+const HotelInstallationConf* HotelConfigHepler::FindInstallationConf(int id) {
+    const int hotel = HotelIds::HotelOf(id);
+    return HasHotel(hotel) ? RowWithId(GetHotelInstallationConfByChapterId(hotel), id) : nullptr;
 }
 
 const HotelInstallationConf* HotelConfigHepler::GetHotelInstallationConf(int id) {
