@@ -51,21 +51,12 @@ struct AwaitedMend {
 
 const AwaitedMend kAwaitedMends[] = {
     {"RecordDownload",
-     {"Refused", "RefusedWithItsData", "RefusalCodeAsNumber", "CodeAsArray", "CodeNull", "DataFieldsAsNumbers",
-      "DataFieldsAsArrays", "DataAsArray"},
-     "a refused download of the record, or one whose record is of the wrong type, is taken as no record"},
+     {"DataFieldsAsNumbers", "DataFieldsAsArrays", "DataAsArray"},
+     "a granted read whose data is of the wrong type is taken as one without a record, so a new device starts as a "
+     "new player and its first upload replaces the record"},
     {"RecordDownload",
-     {"NegativeCount", "NegativeEnergy", "CountTooBigForItsType", "CountThatIsNoNumber", "NegativeLevel",
-      "LevelThatDoesNotExist", "HotelThatDoesNotExist", "ItemThatDoesNotExist", "TaskThatDoesNotExist",
-      "TimeThatDoesNotParse", "TimeThatCannotBeTrue", "TextTooLong", "KeysThatOnlyTheDeviceKeeps", "StampAfterAPair",
-      "NoStamp"},
-     "the cloud record is merged unchecked"},
-    {"MailStatusRead",
-     {"RefusedWithItsData", "RefusalCodeAsNumber", "CodeAsArray", "CodeNull"},
-     "a refused read of the mail statuses is taken as none"},
-    {"ServerTime", {"DateFarAhead", "DateAt1970"}, "the server's Date sets the clock whatever year it names"},
-    {"OrderRequest", {"OrderIdTooLong"}, "an order id is taken at any length"},
-    {"DamagedSave", {"set chapterprogress_11 99999999"}, "a level that does not exist stops the boot"},
+     {"TimeThatCannotBeTrue"},
+     "a stored time of the cloud record is merged in any year, the year 9999 too"},
 };
 
 const AwaitedMend* AwaitedMendOf(std::string_view request, std::string_view answer) {

@@ -7,9 +7,9 @@
 
 namespace bellhop {
 
-/// Why a stored pair lies outside what the game can hold, or nothing where it lies within: counts and levels not
-/// negative, ids that the tables know, times that parse and lie in years that can be true, texts of bounded length.
-/// It asks the tables of the running game.
+/// Why a stored pair lies outside what the game can hold, or nothing where it lies within: what the catalogue says that
+/// a synced key may hold, counts not negative, times in years that can be true, keys and texts of bounded length. It
+/// asks the tables of the running game.
 std::string OutOfBounds(std::string_view key, std::string_view value);
 
 /// One line for each pair of the save that lies outside what the game can hold.
