@@ -34,6 +34,7 @@ constexpr std::size_t kShownBytes = 160;
 
 constexpr const char* kNetworkFailed = "网络好像开小差了，请检查重试";
 constexpr const char* kStartFailed = "初始化失败，请重试";
+constexpr const char* kHotelFailed = "酒店没能打开，请重新安装游戏";
 
 /// The sanitized build, many times slower, tries every other bad answer.
 #ifdef __SANITIZE_ADDRESS__
@@ -251,7 +252,8 @@ private:
 
     static bool BootSaysWhatIsWrong() {
         const std::string status = TextAt("LoginActiveWin/txtInit").value_or("");
-        return status == kNetworkFailed || status == kStartFailed || WindowMgr::Instance().HasShow("SurePopWin");
+        return status == kNetworkFailed || status == kStartFailed || status == kHotelFailed ||
+               WindowMgr::Instance().HasShow("SurePopWin");
     }
 
     void HearToasts() {
@@ -353,6 +355,7 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
                 ExpectUnreadKept(situation, outcome);
             }
             if (answer.expect == Expect::AsHonest) {
+                EXPECT_TRUE(outcome.playing) << "a record that the device can read leaves it out of play";
                 static const SweptFlow kNoExcuses{.name = "login"};
                 EXPECT_EQ(Differences(reference.save, outcome.save, kComparedTimeSlack, kNoExcuses, {}), "")
                     << "the device, which held what the honest answer says, ends otherwise than after it; "

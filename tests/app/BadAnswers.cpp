@@ -23,6 +23,8 @@ constexpr int kOk = 200;
 constexpr int kUnavailable = 503;
 /// Longer than the backend takes in a request, so that a device that stores it can never upload again.
 constexpr std::size_t kHugeText = 2 * 1024 * 1024;
+/// Far longer than any name, yet short enough for the store to hold.
+constexpr std::size_t kLongName = 4096;
 
 // What a request is.
 
@@ -184,7 +186,7 @@ std::vector<BadAnswer> AbsurdRecords() {
         RecordWith("TaskThatDoesNotExist", {{"maintasknum_999999", "4"}}),
         RecordWith("TimeThatDoesNotParse", {{"signtime", "not-a-date"}}),
         RecordWith("TimeThatCannotBeTrue", {{"energyupdatetime", "99991231235959"}}),
-        RecordWith("TextTooLong", {{"rolename", std::string(kHugeText, 'x')}}),
+        RecordWith("NameTooLong", {{"rolename", std::string(kLongName, 'x')}}),
         RecordWith("KeysThatOnlyTheDeviceKeeps", {{"account", "EVIL"}, {"firstrecharge_9001", "1"}}),
         StoredValue(
             "StampAfterAPair", std::string(DataUtils::playerSaveDataKey),
@@ -196,6 +198,10 @@ std::vector<BadAnswer> AbsurdRecords() {
             "NoStamp", std::string(DataUtils::playerSaveDataKey),
             [](const std::string& record) { return WithPair(WithoutStamp(record), "gold", "31337"); },
             Expect::AsHonest),
+        StoredValue(
+            "RecordTooLongForTheStore", std::string(DataUtils::playerSaveDataKey),
+            [](const std::string& record) { return WithPair(record, "rolename", std::string(kHugeText, 'x')); },
+            Expect::Unread),
     };
 }
 
