@@ -18,8 +18,8 @@ struct ServerBackData {
     static std::optional<ServerBackData> Parse(std::string_view body, const std::string& key = {});
 
     /// The answer to a read, when the request completed and the store granted it with what it can hold. A refusal, a
-    /// body that is not a reply, or a value longer than the store takes is no answer, and the log says which: a caller
-    /// must not write over what it could not read.
+    /// body that is not a reply, a value that is not a text, or one longer than the store takes is no answer, and the
+    /// log says which: a caller must not write over what it could not read.
     static std::optional<ServerBackData> Granted(bool completed, std::string_view body, const std::string& key);
 
     bool Succeeded() const { return code == "0"; }

@@ -206,7 +206,11 @@ TEST_F(CloudRecordTest, OnlyAGrantedReadCountsAsADownloadAndOnlyOneWithoutARecor
                           {true, R"({"data":{"PlayerSaveData":"DataSaveTimeKey;1|gold;9"}})", false, 0},
                           {true, R"({"code":1,)" + record, false, 0},
                           {true, R"({"code":"0","data":{"PlayerSaveData":")" + tooLong + R"("}})", false, 0},
-                          {true, R"({"code":"0","data":7})", true, 0},
+                          {true, R"({"code":"0","data":7})", false, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":{"gold":9}}})", false, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":true}})", false, 0},
+                          {true, R"({"code":"0"})", true, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":null}})", true, 0},
                           {true, R"({"code":"0","data":{"PlayerSaveData":""}})", true, 0},
                           {true, R"({"code":"0",)" + record, true, 9}};
     std::vector<bool> results;
