@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "framework/save/CloudCheck.h"
 #include "framework/save/CloudRecord.h"
 #include "framework/save/DataUtils.h"
@@ -97,6 +98,29 @@ TEST_F(GameCloudChecksTest, AnUploadBuiltFromTheLongestMergedTextsStaysWithinWha
         HttpUtils::Instance().GetSaveAes("PlayerSaveData", DataUtils::GetUpLoadData());
     ASSERT_TRUE(envelope);
     EXPECT_LT(envelope->size() + std::string_view("data=").size(), Backend::kMaxRequestBytes);
+}
+
+/// The part of a record after its stamp.
+std::string_view Pairs(std::string_view record) {
+    return record.substr(record.find('|'));
+}
+
+using GameCloudRecordTest = GameTest;
+
+TEST_F(GameCloudRecordTest, ARecordOfTodaysFormIsTakenWholeByAnotherDevice) {
+    Play(R"(include saves/spur
+            include saves/season
+            include saves/league
+            hub
+            start-level
+            play-level
+            hub)");
+    const std::string record = DataUtils::GetUpLoadData();
+    DataUtils::DeleteAll();
+    LogCapture log;
+    CloudRecord::Merge(record);
+    EXPECT_FALSE(log.Contains("not merged"));
+    EXPECT_EQ(Pairs(DataUtils::GetUpLoadData()), Pairs(record));
 }
 
 }  // namespace
