@@ -40,6 +40,9 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     if (*number < 0) {
         return "it is below zero";
     }
+    if (*number > kLargestCount) {
+        return fmt::format("it is above {}", kLargestCount);
+    }
     if (kind == CloudValue::Flag && *number > 1) {
         return "it is neither 0 nor 1";
     }
