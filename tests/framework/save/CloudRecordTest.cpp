@@ -170,6 +170,12 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
     }
 }
 
+TEST_F(CloudRecordTest, EverySyncedKeySaysWhatItsValueMustBeAndNoLocalKeyIsMerged) {
+    for (const DataKey& key : PlayerPrefsKey::GetDataKeyDic()) {
+        EXPECT_EQ(key.saveServer, key.cloudValue != CloudValue::NotMerged) << key.key;
+    }
+}
+
 TEST_F(CloudRecordTest, TheLogNamesEachRefusedKeyAndWhyButAJunkRecordCannotFloodIt) {
     LogCapture log;
     CloudRecord::Merge("DataSaveTimeKey;1|gold;-5|account;EVIL|signtime;soon");
