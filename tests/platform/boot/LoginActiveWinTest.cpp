@@ -9,6 +9,7 @@
 #include "platform/boot/LoginActiveWin.h"
 #include "platform/boot/ProTocolWin.h"
 #include "playtest/driver/Widgets.h"
+#include "tests/support/FakeServer.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/PlatformTest.h"
 
@@ -158,6 +159,21 @@ TEST_F(BootTest, ASaveThatNamesLevelsThatDoNotExistStillReachesPlayFromTheFurthe
     EXPECT_EQ(progress.GetChapterProgress(11), 0);
     // What could not be read is left for a build that may know more levels.
     Play("expect chapterprogress_11 99999999\nexpect spurlevel 99999999");
+}
+
+TEST_F(BootTest, ARecordOfAbsurdValuesLeavesTheSaveAsItWasAndPlayGoesOn) {
+    Play("set chapterprogress_11 11105\nset gold 350\nset signtime 20260304120000");
+    LaunchToButtons();
+    FakeServer::Install().answer.body =
+        R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;99999999999|chapterprogress_11;99999999|)"
+        R"(gold;-5000|energy;-100|signtime;not-a-date|account;EVIL|diamonds;99999999999"}})";
+    Play("tap btnPlayGame\ntap HostLogin/btnOk\nuntil MainWin");
+    EXPECT_EQ(LevelCompontents::Instance().CurLevel(), 11105);
+    Play(R"(expect chapterprogress_11 11105
+            expect gold 350
+            expect signtime 20260304120000
+            expect diamonds)");
+    EXPECT_NE(driver.Saved("account"), "EVIL");
 }
 
 TEST_F(BootTest, AHotelThatCannotLoadStopsTheStartWithWordsForThePlayer) {
