@@ -10,6 +10,7 @@
 #include "level/inventory/ItemConf.h"
 #include "level/progress/LevelCompontents.h"
 #include "liveops/battlepass/BattlePassConf.h"
+#include "liveops/comeback/ComeBackCompontent.h"
 #include "liveops/head/HeadConf.h"
 #include "liveops/league/GatherConf.h"
 #include "liveops/task/TaskConf.h"
@@ -18,9 +19,6 @@
 
 namespace bellhop {
 namespace {
-
-/// The come-back event's two rewards.
-constexpr int kComeBackRewardCount = 2;
 
 template <class Manager>
 bool HasRowOrNone(int id) {
@@ -54,7 +52,8 @@ bool GameCloudSource::KnowsId(CloudId kind, std::string_view id) const {
         case CloudId::Head:
             return HeadConfMgr::Instance().Find(*number) != nullptr;
         case CloudId::ComeBackReward:
-            return *number >= 1 && *number <= kComeBackRewardCount;
+            return *number == static_cast<int>(ComeBackReward::Challenge) ||
+                   *number == static_cast<int>(ComeBackReward::Gift);
         default:
             return false;
     }

@@ -40,6 +40,9 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     if (*number < 0) {
         return "it is below zero";
     }
+    if (*number > kLargestCount) {
+        return fmt::format("it is above {}", kLargestCount);
+    }
     if (kind == CloudValue::Flag && *number > 1) {
         return "it is neither 0 nor 1";
     }
@@ -51,8 +54,6 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
 
 Reason ValueRefusal(CloudValue kind, std::string_view value, std::string_view id) {
     switch (kind) {
-        case CloudValue::NotMerged:
-            return "only the device keeps it";
         case CloudValue::Time:
             return value.empty() || TimeUtils::TryParse(value) ? std::nullopt : Reason("it is no time");
         case CloudValue::ShortText:
@@ -72,13 +73,14 @@ Reason Refusal(const DataKey& catalogued, std::string_view key, std::string_view
     const std::size_t separator = key.find('_');
     const bool hasId = separator != std::string_view::npos;
     const std::string_view id = hasId ? key.substr(separator + 1) : std::string_view();
-    if (catalogued.cloudValue != CloudValue::NotMerged) {
-        if (hasId != (catalogued.cloudId != CloudId::None)) {
-            return hasId ? "the key takes no id" : "the key needs an id";
-        }
-        if (hasId && !CloudSource::Get().KnowsId(catalogued.cloudId, id)) {
-            return fmt::format("the tables know no id {}", id);
-        }
+    if (catalogued.cloudValue == CloudValue::NotMerged) {
+        return "only the device keeps it";
+    }
+    if (hasId != (catalogued.cloudId != CloudId::None)) {
+        return hasId ? "the key takes no id" : "the key needs an id";
+    }
+    if (hasId && !CloudSource::Get().KnowsId(catalogued.cloudId, id)) {
+        return "the tables know no such id";
     }
     return ValueRefusal(catalogued.cloudValue, value, id);
 }

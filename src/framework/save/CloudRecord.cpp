@@ -179,6 +179,10 @@ std::string Build(const CloudSource& source, bool includeLocal) {
 }
 
 void Merge(std::string_view record) {
+    // An account that has stored nothing yet.
+    if (record.empty()) {
+        return;
+    }
     const std::vector<std::string_view> items = Split(record, kItemSeparator);
     const std::optional<std::int64_t> stamp = ReadStamp(items);
     if (!stamp) {

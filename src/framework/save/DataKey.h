@@ -24,7 +24,7 @@ enum class CloudValue : std::uint8_t {
     LongText,
     /// The text "1".
     Mark,
-    // Integers that only the tables can tell true.
+    // Integers that only the tables can tell true; they come last.
     /// 1 up to the highest level of the installation that the key names.
     InstallationLevel,
     /// 0 for a closed hotel, else a main level of the hotel that the key names or the one past its last.

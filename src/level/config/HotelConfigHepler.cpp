@@ -79,10 +79,17 @@ bool HotelConfigHepler::IsRoadPosition(int level) {
         return false;
     }
     const bool spur = HotelIds::IsSpur(level);
-    const int first = spur ? HotelIds::SpurLevel(hotel, 1) : HotelIds::MainLevel(hotel, 1);
-    const auto levels = std::ranges::count_if(
-        GetLevelConfs(hotel), [spur](const LevelConf& row) { return HotelIds::IsSpur(row.id) == spur; });
-    return level >= first && level <= first + levels;
+    int last = 0;
+    for (const LevelConf& row : GetLevelConfs(hotel)) {
+        if (HotelIds::IsSpur(row.id) != spur) {
+            continue;
+        }
+        if (row.id == level) {
+            return true;
+        }
+        last = std::max(last, row.id);
+    }
+    return last != 0 && level == last + 1;
 }
 
 int HotelConfigHepler::GetSpurHotelCount() {

@@ -127,7 +127,8 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
         {"gold", "-5000", false},
         {"energy", "-100", false},
         {"diamonds", "2147483648", false},
-        {"diamonds", "2147483647", true},
+        {"diamonds", "2147483647", false},
+        {"diamonds", std::to_string(CloudCheck::kLargestCount), true},
         {"oneYuanRelive", "1", true},
         {"oneYuanRelive", "2", false},
         {"signtime", "20260305120000", true},
@@ -167,6 +168,12 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
         const std::string before = stored();
         CloudRecord::Merge(fmt::format("DataSaveTimeKey;1|{};{}", each.key, each.value));
         EXPECT_EQ(stored(), each.merged ? each.value : before) << each.key << ";" << each.value.substr(0, 20);
+    }
+}
+
+TEST_F(CloudRecordTest, EverySyncedKeySaysWhatItsValueMustBeAndNoLocalKeyIsMerged) {
+    for (const DataKey& key : PlayerPrefsKey::GetDataKeyDic()) {
+        EXPECT_EQ(key.saveServer, key.cloudValue != CloudValue::NotMerged) << key.key;
     }
 }
 
