@@ -52,9 +52,9 @@ struct AwaitedMend {
 
 const AwaitedMend kAwaitedMends[] = {
     {"RecordDownload",
-     {"DataFieldsAsNumbers", "DataFieldsAsArrays", "DataAsArray"},
-     "a granted read whose data is of the wrong type is taken as one without a record, so a new device starts as a "
-     "new player and its first upload replaces the record"},
+     {"DataFieldsAsNumbers"},
+     "a record that is a number is read as a record without a stamp, which is merged nowhere, so a new device starts "
+     "as a new player and its first upload replaces the record"},
     {"RecordDownload",
      {"TimeThatCannotBeTrue"},
      "a stored time of the cloud record is merged in any year, the year 9999 too"},
