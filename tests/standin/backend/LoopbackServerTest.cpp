@@ -204,5 +204,17 @@ TEST(LoopbackServerTest, AnswersTheGameWhileSlowAndIdleClientsWaitAndDropsThemIn
     }
 }
 
+TEST(LoopbackServerTest, MakesRoomForTheGameAmongMoreIdleClientsThanItHolds) {
+    const BackendProcess server;
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 300; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(server.Port()));
+    }
+    const auto start = WallClock::now();
+    const HttpResponse answer = Fetch({.url = server.Address() + "/", .timeout = 3});
+    EXPECT_TRUE(answer.Ok()) << answer.error;
+    EXPECT_LT(WallClock::now() - start, std::chrono::seconds(1));
+}
+
 }  // namespace
 }  // namespace bellhop
