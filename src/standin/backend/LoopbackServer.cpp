@@ -256,7 +256,9 @@ void LoopbackServer::Answer(Connection& connection, Clock::time_point now) {
         }
         Queue(connection, response, !reader.KeepAlive(), now);
     } else if (const auto& refusal = reader.Refusal()) {
-        Queue(connection, {.status = refusal->status, .body = refusal->reason}, true, now);
+        Queue(connection,
+              {.status = refusal->status, .body = refusal->reason, .headers = {{"content-type", "text/plain"}}}, true,
+              now);
     } else if (reader.TakeContinue()) {
         connection.output = "HTTP/1.1 100 Continue\r\n\r\n";
         connection.interim = true;

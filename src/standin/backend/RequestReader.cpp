@@ -54,7 +54,7 @@ bool RequestReader::Ready() const {
 }
 
 std::optional<HttpRequest> RequestReader::Take() {
-    if (!Ready()) {
+    if (!head_ || buffer_.size() < head_->headBytes + head_->bodyBytes) {
         return std::nullopt;
     }
     HttpRequest request = std::move(head_->request);

@@ -144,9 +144,10 @@ TEST_F(LoopbackServerBodyTest, ClosesTheConnectionOfARefusedBodySoThatItsTailIsN
     UseShippedData();
     const BackendProcess server;
     const std::string envelope = R"({"open_id":"1_tail","key":"PlayerSaveData","value":"planted","game_id":"1"})";
-    const auto sealed = AESEncryption::AesEncryptor_Hex(envelope, GameStartConfigs::Instance().cipherKey);
-    ASSERT_TRUE(sealed);
-    const std::string tail = PostRequest(ApiPath::SaveData, {{"data", *sealed}});
+    const std::string& key = GameStartConfigs::Instance().cipherKey;
+    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const std::string sealed = AESEncryption::AesEncryptor_Hex(envelope, key).value();
+    const std::string tail = PostRequest(ApiPath::SaveData, {{"data", sealed}});
     const std::string padding(Backend::kMaxRequestBytes + 1, 'x');
 
     RawConnection client(server.Port());
@@ -155,10 +156,9 @@ TEST_F(LoopbackServerBodyTest, ClosesTheConnectionOfARefusedBodySoThatItsTailIsN
     std::this_thread::sleep_for(milliseconds(300));
     client.Send(tail);
     client.EndSending();
-    const auto answer = client.ReadToClose();
-    ASSERT_TRUE(answer) << "the connection stays open";
-    EXPECT_THAT(*answer, testing::StartsWith("HTTP/1.1 413"));
-    EXPECT_EQ(answer->find("HTTP/1.1", 1), std::string::npos) << *answer;
+    const std::string answer = client.ReadToClose().value_or("the connection stays open");
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
 
     const HttpResponse read = Fetch({.method = HttpMethod::Post,
                                      .url = server.Address() + ApiPath::GetData,

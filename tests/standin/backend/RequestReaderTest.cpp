@@ -16,6 +16,14 @@ std::string Repeated(std::string_view text, int times) {
     return result;
 }
 
+/// The request's method, address and body, or "nothing".
+std::string Shown(const std::optional<HttpRequest>& request) {
+    if (!request) {
+        return "nothing";
+    }
+    return (request->method == HttpMethod::Post ? "POST " : "GET ") + request->url + " " + request->body;
+}
+
 TEST(RequestReaderTest, ReadsRequestsWholeHoweverTheirBytesArrive) {
     RequestReader reader(kSmallLimits);
     const std::string post = "POST /api/game/get_data HTTP/1.1\r\nContent-Length: 11\r\n\r\nopen_id=a&k";
@@ -24,20 +32,13 @@ TEST(RequestReaderTest, ReadsRequestsWholeHoweverTheirBytesArrive) {
         ASSERT_FALSE(reader.Ready()) << i;
     }
     reader.Add(post.substr(post.size() - 1) + "GET /?a=1 HTTP/1.0\n\nGET / HTTP/1.1\r\nConnection: close\r\n\r\nGE");
-    const auto first = reader.Take();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->method, HttpMethod::Post);
-    EXPECT_EQ(first->url, "/api/game/get_data");
-    EXPECT_EQ(first->body, "open_id=a&k");
+    EXPECT_EQ(Shown(reader.Take()), "POST /api/game/get_data open_id=a&k");
     EXPECT_TRUE(reader.KeepAlive());
-    const auto second = reader.Take();
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->method, HttpMethod::Get);
-    EXPECT_EQ(second->url, "/?a=1");
+    EXPECT_EQ(Shown(reader.Take()), "GET /?a=1 ");
     EXPECT_FALSE(reader.KeepAlive()) << "HTTP/1.0";
-    ASSERT_TRUE(reader.Take());
+    EXPECT_EQ(Shown(reader.Take()), "GET / ");
     EXPECT_FALSE(reader.KeepAlive()) << "Connection: close";
-    EXPECT_FALSE(reader.Take());
+    EXPECT_EQ(Shown(reader.Take()), "nothing");
     EXPECT_FALSE(reader.Empty());
     EXPECT_FALSE(reader.Refusal());
 }
@@ -49,7 +50,7 @@ TEST(RequestReaderTest, AsksForTheBodyOnceWhereTheClientWaitsToBeTold) {
     EXPECT_TRUE(reader.TakeContinue());
     EXPECT_FALSE(reader.TakeContinue());
     reader.Add("ab");
-    EXPECT_EQ(reader.Take().value().body, "ab");
+    EXPECT_EQ(Shown(reader.Take()), "POST / ab");
 }
 
 TEST(RequestReaderTest, RefusesAPartPastItsLimitAsSoonAsItIsSeenAndDropsWhatFollows) {
@@ -78,8 +79,8 @@ TEST(RequestReaderTest, RefusesAPartPastItsLimitAsSoonAsItIsSeenAndDropsWhatFoll
     for (const auto& test : cases) {
         RequestReader reader(kSmallLimits);
         reader.Add(test.bytes);
-        ASSERT_TRUE(reader.Refusal()) << test.what;
-        EXPECT_EQ(reader.Refusal()->status, test.status) << test.what;
+        EXPECT_THAT(reader.Refusal(), testing::Optional(testing::Field(&RequestRefusal::status, test.status)))
+            << test.what;
         reader.Add("GET / HTTP/1.1\r\n\r\n");
         EXPECT_TRUE(reader.Empty()) << test.what;
         EXPECT_FALSE(reader.Take()) << test.what;
