@@ -1,15 +1,9 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <condition_variable>
-#include <csignal>
-#include <cstdlib>
 #include <map>
-#include <mutex>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "app/Game.h"
 #include "app/launch/DamagedStores.h"
@@ -17,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/ContentError.h"
 #include "engine/storage/Preferences.h"
-#include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "tests/app/launch/DesktopLaunch.h"
 #include "tests/support/OwnDisk.h"
 #include "ui/window/WindowMgr.h"
 
@@ -38,35 +32,6 @@ struct Launch {
     int exitCode = 0;
     std::vector<LaunchNotice> shown;
     std::vector<std::string> loggedErrors;
-};
-
-/// Keeps a launch that wrongly succeeds from opening a window and playing on, while it lives; or, with `drawNowhere`,
-/// lets it play in a window and with a sound card that nobody sees or hears.
-class NoDesktop {
-public:
-    explicit NoDesktop(bool drawNowhere = false) {
-        for (const char* variable : kVariables) {
-            if (const char* value = std::getenv(variable)) {
-                kept_.emplace_back(variable, value);
-            }
-            unsetenv(variable);
-        }
-        if (drawNowhere) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-    }
-    ~NoDesktop() {
-        for (const auto& [variable, value] : kept_) {
-            setenv(variable, value.c_str(), 1);
-        }
-    }
-    NoDesktop(const NoDesktop&) = delete;
-    NoDesktop& operator=(const NoDesktop&) = delete;
-
-private:
-    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
-    std::vector<std::pair<const char*, std::string>> kept_;
 };
 
 Launch PlayWith(const std::vector<std::string>& arguments) {
@@ -127,13 +92,6 @@ TEST(LaunchFailure, ACommandLineOrSettingsFileThatCannotBeUsedIsShownWithItsFaul
     const Launch version = PlayWith({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.shown, IsEmpty());
-}
-
-/// A profile that a game has used.
-void MakeProfile(const std::filesystem::path& profile) {
-    const Preferences preferences(profile);
-    Preferences::SetInt("gold", 5);
-    Preferences::Commit();
 }
 
 TEST(LaunchFailure, AFullOrReadOnlyDiskSaysWhichFolderAndWhatToDo) {
@@ -212,34 +170,6 @@ TEST(LaunchFailure, AFirstScenePrefabThatCannotBeReadIsNamed) {
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UIRoot.prefab")));
 }
 
-/// Closes the game from outside, as the desktop does when the user logs out, unless it has ended by itself in time.
-class PlayLimit {
-public:
-    explicit PlayLimit(std::chrono::seconds limit)
-        : watcher_([this, limit] {
-              std::unique_lock lock(mutex_);
-              if (!ended_.wait_for(lock, limit, [this] { return over_; })) {
-                  kill(getpid(), SIGTERM);
-              }
-          }) {}
-    ~PlayLimit() {
-        {
-            const std::lock_guard lock(mutex_);
-            over_ = true;
-        }
-        ended_.notify_one();
-        watcher_.join();
-    }
-    PlayLimit(const PlayLimit&) = delete;
-    PlayLimit& operator=(const PlayLimit&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool over_ = false;
-    std::thread watcher_;
-};
-
 /// A launch that starts, in a window that draws nowhere. Each notice is recorded and, as the player would, closed; the
 /// game then plays on until the new player is asked for consent, the first thing that a new game asks, or until it has
 /// played too long.
@@ -272,9 +202,6 @@ StartedLaunch PlayToFirstQuestion(const std::filesystem::path& profile) {
     started.launch.loggedErrors = log.Errors();
     return started;
 }
-
-/// Not an SQLite file at all.
-const std::string kGarbage(2000, 'x');
 
 TEST(LaunchFailure, AFileThatCannotBeReadIsShownAndKeptAndTheGameStartsAnew) {
     constexpr const char* kDamagedTitle = "铃铛酒店的存档已损坏";
@@ -320,76 +247,6 @@ TEST(LaunchFailure, AFileThatCannotBeReadIsShownAndKeptAndTheGameStartsAnew) {
             }
         }
     }
-}
-
-/// The machine's clocks, which jump where the test says: time that passes unseen by the game, behind a box or in a
-/// sleep, moves both; the user's setting of the system's time moves only the calendar.
-class JumpingClocks {
-public:
-    SystemClocks Clocks() {
-        return {[this] { return Real() + unseen_; }, [this] { return Calendar(); }};
-    }
-    double Calendar() const { return start_ + Real() + unseen_ + set_; }
-    void PassUnseen(double seconds) { unseen_ += seconds; }
-    void SetCalendar(double seconds) { set_ += seconds; }
-
-private:
-    static double Real() {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-
-    /// Noon on 5 March 2026, universal time.
-    static constexpr double kStart = 1772712000;
-
-    const double start_ = kStart - Real();
-    double unseen_ = 0;
-    double set_ = 0;
-};
-
-TEST(DesktopClock, KeepsTheRealTimeBehindTheDamagedSavesBoxAndAcrossASleepButNotTheUsersSetting) {
-    constexpr double kBoxOpen = 600;
-    constexpr double kSleep = 8 * 3600;
-    constexpr double kUserSetsBack = -3 * 3600;
-    const ScratchFolder profile;
-    MakeProfile(profile.Path());
-    profile.Write("preferences.db", kGarbage);
-    JumpingClocks clocks;
-    // How far the game's clock is behind the calendar at each step, and how long the frame after the sleep was.
-    std::vector<double> behind;
-    double wakingFrame = 0;
-    const auto step = [&] {
-        if (!WindowMgr::Instance().HasShow(WinName::SurePop)) {
-            return;
-        }
-        behind.push_back(clocks.Calendar() - static_cast<double>(TimeUtils::GetCurTimeStamp()));
-        if (behind.size() == 1) {
-            clocks.PassUnseen(kSleep);
-        } else if (behind.size() == 2) {
-            wakingFrame = Time::RealDelta();
-            clocks.SetCalendar(kUserSetsBack);
-        } else {
-            Application::Quit();
-        }
-    };
-    const auto show = [&](const LaunchNotice&) {
-        clocks.PassUnseen(kBoxOpen);
-        TimerMgr::Instance().AddLoopTimer(0.05F, {kUnowned, step}, false, TimerData::kEndless, false);
-    };
-    const NoDesktop noDesktop(true);
-    const LogCapture log;
-    const std::string folder = profile.Path().string();
-    const char* argv[] = {"bellhop", "--profile", folder.c_str()};
-    {
-        const PlayLimit limit(std::chrono::seconds(10));
-        EXPECT_EQ(PlayOnDesktop(3, argv, show, clocks.Clocks()), 0);
-    }
-    // The stored times are whole seconds, and so is the server's.
-    ASSERT_EQ(behind.size(), 3U);
-    EXPECT_NEAR(behind[0], 0, 2) << "behind the box";
-    EXPECT_NEAR(behind[1], 0, 2) << "after the sleep";
-    EXPECT_NEAR(behind[2], kUserSetsBack, 2) << "after the user's setting";
-    // Like the return of a window that was hidden for as long.
-    EXPECT_NEAR(wakingFrame, kSleep, 1);
 }
 
 }  // namespace
