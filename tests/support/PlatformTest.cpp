@@ -35,6 +35,16 @@ void PlatformTest::UseSettings(std::string_view json) {
     driver.Options().settings = files.Write("settings.json", json);
 }
 
+void PlatformTest::UseASecondDevice() {
+    driver.Close();
+    const std::filesystem::path second = files.Path() / "second";
+    std::filesystem::create_directories(second);
+    for (const char* file : {StandIns::kBackendFile, StandIns::kHostFile}) {
+        std::filesystem::copy(driver.Options().engine.profile / file, second / file);
+    }
+    driver.Options().engine.profile = second;
+}
+
 StandInHost& PlatformTest::Host() {
     return StandIns::Instance().Host();
 }

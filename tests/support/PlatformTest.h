@@ -38,6 +38,10 @@ protected:
     /// What the reward window shows, an item a line: its icon and its count, such as "item_1002 60".
     static std::vector<std::string> RewardsShown();
 
+    /// Closes the game and goes on with a second profile that has only the account and the server in common with the
+    /// first.
+    void UseASecondDevice();
+
     /// The report has at least the properties of `expected`, a JSON object, each with the whole of its value.
     static void ExpectHas(const JsonFields::Json& report, std::string_view expected);
 

@@ -22,14 +22,15 @@ void DataUtils::SyncServerData() {
 }
 
 void DataUtils::OnSyncEnd(bool result, const std::string& data) {
-    // Starting blank after a reply that makes no sense would lead to an upload over the player's real record.
-    const auto reply = result ? ServerBackData::Parse(data, std::string(playerSaveDataKey)) : std::nullopt;
+    // Starting blank after a refusal, or a reply that makes no sense, would lead to an upload over the player's real
+    // record. Only a granted read without a record is a new player.
+    const auto reply = ServerBackData::Granted(result, data, std::string(playerSaveDataKey));
     if (!reply) {
         Log::Warning("The player's record could not be downloaded");
         EvtManager::Instance().DispatchEvent(EvtName::OnPlayerDataUpdated, {false});
         return;
     }
-    if (reply->Succeeded() && reply->data) {
+    if (reply->data) {
         ZLogger::Log("取得服务器数据：{}", *reply->data);
         CloudRecord::Merge(*reply->data);
     }

@@ -1,18 +1,63 @@
 #include "framework/save/ServerBackData.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/data/JsonFields.h"
 
 namespace bellhop {
+namespace {
+
+using JsonFields::Json;
+
+/// How much of a server's words the log quotes.
+constexpr std::size_t kQuotedBytes = 200;
+
+ServerBackData Read(const Json& reply, const std::string& key) {
+    const Json* data = JsonFields::Child(reply, "data");
+    return {.code = JsonFields::Text(reply, "code").value_or(""),
+            .data = data ? JsonFields::Text(*data, key) : std::nullopt,
+            .message = JsonFields::Text(reply, "message").value_or("")};
+}
+
+/// A reply says that nothing is stored with no data, or none under the key; a value of another kind is no reply.
+bool HoldsValueOrNone(const Json& reply, const std::string& key) {
+    const auto data = reply.find("data");
+    if (data == reply.end() || data->is_null()) {
+        return true;
+    }
+    const auto value = data->is_object() ? data->find(key) : data->end();
+    return data->is_object() && (value == data->end() || value->is_null() || JsonFields::Text(*data, key));
+}
+
+}  // namespace
 
 std::optional<ServerBackData> ServerBackData::Parse(std::string_view body, const std::string& key) {
     const auto json = JsonFields::ParseObject(body);
-    if (!json) {
+    return json ? std::optional(Read(*json, key)) : std::nullopt;
+}
+
+std::optional<ServerBackData> ServerBackData::Granted(bool completed, std::string_view body, const std::string& key) {
+    if (!completed) {
         return std::nullopt;
     }
-    const JsonFields::Json* data = JsonFields::Child(*json, "data");
-    return ServerBackData{.code = JsonFields::Text(*json, "code").value_or(""),
-                          .data = data ? JsonFields::Text(*data, key) : std::nullopt,
-                          .message = JsonFields::Text(*json, "message").value_or("")};
+    const auto json = JsonFields::ParseObject(body);
+    if (!json || !HoldsValueOrNone(*json, key)) {
+        Log::Warning(fmt::format("The store's answer to a read of \"{}\" is not a reply", key));
+        return std::nullopt;
+    }
+    const ServerBackData reply = Read(*json, key);
+    if (!reply.Succeeded()) {
+        Log::Warning(fmt::format("The store refused a read of \"{}\" with the code \"{}\": {}", key,
+                                 reply.code.substr(0, kQuotedBytes), reply.message.substr(0, kQuotedBytes)));
+        return std::nullopt;
+    }
+    if (reply.data && reply.data->size() > MaxValueBytes) {
+        Log::Warning(fmt::format("The store's value of \"{}\" has {} bytes, more than it can be given", key,
+                                 reply.data->size()));
+        return std::nullopt;
+    }
+    return reply;
 }
 
 }  // namespace bellhop

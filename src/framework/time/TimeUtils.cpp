@@ -17,6 +17,11 @@ namespace bellhop {
 namespace {
 
 constexpr std::size_t kStoredTimeLength = 14;
+/// This version was made in this year, so no true clock reads earlier; nor is it played as many years after.
+constexpr int kYearMade = 2026;
+constexpr int kYearsPlayed = 30;
+/// How much of a malformed date the log quotes.
+constexpr std::size_t kQuotedLength = 100;
 
 std::int64_t CountdownSeconds(float seconds) {
     return seconds > 0 ? static_cast<std::int64_t>(seconds) : 0;
@@ -101,10 +106,19 @@ std::string TimeUtils::ConvertTimeToHHMMSS(float seconds) {
                        whole % kSecondsPerMinute);
 }
 
+bool TimeUtils::CanBeNow(DateTime time) {
+    return DateTime(kYearMade, 1, 1) <= time && time < DateTime(kYearMade + kYearsPlayed, 1, 1);
+}
+
 DateTime TimeUtils::FormattingGMT(std::string_view gmt) {
     const std::optional<DateTime> time = ParseHttpDate(gmt);
     if (!time) {
-        ZLogger::LogError("时间转换错误：\"{}\" is not a date", gmt);
+        ZLogger::LogError("时间转换错误：\"{}\" is not a date", gmt.substr(0, kQuotedLength));
+        return DateTime::DeviceNow();
+    }
+    // A clock set so far ahead would stamp every save past any cloud record, for good.
+    if (!CanBeNow(*time)) {
+        Log::Warning(fmt::format("The server's date {} cannot be true; the device's clock is used", time->ToString()));
         return DateTime::DeviceNow();
     }
     if (GameStartConfigs::Instance().IsEditor()) {

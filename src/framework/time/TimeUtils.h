@@ -53,7 +53,11 @@ public:
     /// From one day up, only the whole days are shown.
     static std::string ConvertTimeToHHMMSS(float seconds);
 
-    /// The local time of an HTTP date; the device's time, after an error in the log, when it is malformed.
+    /// Whether a clock that this version runs on can read this time.
+    static bool CanBeNow(DateTime time);
+
+    /// The local time of an HTTP date; the device's time, after an error in the log, when it is malformed, and after a
+    /// warning when it cannot be now.
     static DateTime FormattingGMT(std::string_view gmt);
 
 private:

@@ -38,12 +38,11 @@ namespace {
 
 constexpr int kDaysKept = 7;
 
-/// Reads one value; `arrived` hears only of a reply that carries it.
-void ReadStored(const std::string& account, const std::string& key, bool needsCode,
-                Callback<const std::string&> arrived) {
-    const auto answered = [key, needsCode, arrived = std::move(arrived)](bool ok, const std::string& body) {
-        const auto reply = ok ? ServerBackData::Parse(body, key) : std::nullopt;
-        if (reply && reply->data && (reply->Succeeded() || !needsCode)) {
+/// Reads one value; `arrived` hears only of a granted reply that carries it. The statuses are written back, and the
+/// lists decide which mail pays, so a refused read is never taken for an empty one.
+void ReadStored(const std::string& account, const std::string& key, Callback<const std::string&> arrived) {
+    const auto answered = [key, arrived = std::move(arrived)](bool ok, const std::string& body) {
+        if (const auto reply = ServerBackData::Granted(ok, body, key); reply && reply->data) {
             arrived(*reply->data);
         }
     };
@@ -129,10 +128,10 @@ void MailCompontent::InitData() {
         }
         TryBuildInbox();
     };
-    ReadStored(MailRecords::BroadcastAccount(GameStartConfigs::Instance().IsTrial()), MailRecords::MailDataKey, true,
+    ReadStored(MailRecords::BroadcastAccount(GameStartConfigs::Instance().IsTrial()), MailRecords::MailDataKey,
                keepIn(serverDatas_));
-    ReadStored(roleId, MailRecords::MailDataKey, false, {this, keepStatuses});
-    ReadStored(roleId, MailRecords::SelfMailDataKey, false, keepIn(selfMailDatas_));
+    ReadStored(roleId, MailRecords::MailDataKey, {this, keepStatuses});
+    ReadStored(roleId, MailRecords::SelfMailDataKey, keepIn(selfMailDatas_));
 }
 
 void MailCompontent::TryBuildInbox() {

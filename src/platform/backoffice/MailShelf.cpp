@@ -13,7 +13,7 @@ void MailShelf::Read(std::string account, std::string key, Action done) {
     key_ = std::move(key);
     const auto answered = [this, done = std::move(done)](bool ok, const std::string& body) {
         WindowMgr::Instance().SetClickStatus(true);
-        if (const auto reply = ok ? ServerBackData::Parse(body, key_) : std::nullopt; reply && reply->Succeeded()) {
+        if (const auto reply = ServerBackData::Granted(ok, body, key_)) {
             list_ = MailRecords::DecodeMails(reply->data.value_or(""));
         }
         if (list_ && list_->empty()) {

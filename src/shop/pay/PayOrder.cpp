@@ -1,5 +1,7 @@
 // The bridge's share of a purchase: from the order server to the host's payment page.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,8 @@ namespace bellhop {
 namespace {
 
 constexpr int kHundredthsPerYuan = 100;
+/// An order id becomes a key of the save and of the host's store, at every purchase.
+constexpr std::size_t kMaxOrderIdLength = 64;
 
 struct PayOrderData {
     std::string orderId;
@@ -59,7 +63,11 @@ std::optional<PayOrderData> ReadPayOrderBack(const std::string& body) {
     const PayOrderData order{JsonFields::Text(*data, "order_id").value_or(""),
                              JsonFields::Text(*data, "extension_info").value_or("")};
     // Without an id, a repeated answer to the payment could not be told from a new one.
-    return order.orderId.empty() ? std::nullopt : std::optional(order);
+    if (order.orderId.empty() || order.orderId.size() > kMaxOrderIdLength) {
+        Log::Warning(fmt::format("The order server gave an order id of {} bytes", order.orderId.size()));
+        return std::nullopt;
+    }
+    return order;
 }
 
 std::string AndroidPayParams(const StoreConf& product, const PayOrderData& order) {

@@ -7,6 +7,7 @@
 
 #include "engine/net/HttpMessage.h"
 #include "engine/storage/Database.h"
+#include "framework/save/ServerBackData.h"
 
 namespace bellhop {
 
@@ -20,7 +21,7 @@ public:
         std::string appSecret;
     };
 
-    static constexpr std::size_t kMaxRequestBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxRequestBytes = ServerBackData::MaxRequestBytes;
 
     /// With an empty path nothing outlives the object. Throws StorageError.
     Backend(const std::filesystem::path& file, Keys keys);

@@ -4,6 +4,7 @@
 #include "framework/save/CloudSource.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"
+#include "framework/save/ServerBackData.h"
 #include "framework/time/TimeUtils.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -90,7 +91,7 @@ TEST_F(CloudRecordTest, MergesByTypeUnlessTheSaveIsNewer) {
     EXPECT_EQ(Preferences::GetString("DataSaveTimeKey"), "100");
 }
 
-TEST_F(CloudRecordTest, OnlyAJsonObjectCountsAsADownload) {
+TEST_F(CloudRecordTest, OnlyAGrantedReadCountsAsADownloadAndOnlyOneWithoutARecordAsANewPlayer) {
     struct Case {
         bool completed;
         std::string body;
@@ -98,13 +99,23 @@ TEST_F(CloudRecordTest, OnlyAJsonObjectCountsAsADownload) {
         int gold;
     };
     const std::string record = R"("data":{"PlayerSaveData":"DataSaveTimeKey;1|gold;9"}})";
+    const std::string tooLong = "DataSaveTimeKey;1|gold;8|rolename;" + std::string(ServerBackData::MaxValueBytes, 'x');
     const Case cases[] = {{false, R"({"code":"0",)" + record, false, 0},
                           {true, "", false, 0},
                           {true, "<html>", false, 0},
                           {true, "[1]", false, 0},
                           {true, std::string(100000, '['), false, 0},
-                          {true, R"({"code":"0","data":7})", true, 0},
-                          {true, R"({"code":"5",)" + record, true, 0},
+                          {true, R"({"code":"1","message":"busy"})", false, 0},
+                          {true, R"({"code":"5",)" + record, false, 0},
+                          {true, R"({"data":{"PlayerSaveData":"DataSaveTimeKey;1|gold;9"}})", false, 0},
+                          {true, R"({"code":1,)" + record, false, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":")" + tooLong + R"("}})", false, 0},
+                          {true, R"({"code":"0","data":7})", false, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":{"gold":9}}})", false, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":true}})", false, 0},
+                          {true, R"({"code":"0"})", true, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":null}})", true, 0},
+                          {true, R"({"code":"0","data":{"PlayerSaveData":""}})", true, 0},
                           {true, R"({"code":"0",)" + record, true, 9}};
     std::vector<bool> results;
     EvtManager::Instance().AddListener(EvtName::OnPlayerDataUpdated,

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
 #include "framework/events/EvtManager.h"
+#include "framework/time/HttpDate.h"
 #include "framework/time/TimeUtils.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -72,6 +74,26 @@ TEST_F(TimeUtilsTest, HttpDatesBecomeLocalTimeAndBadOnesTheDevicesTime) {
     for (const char* text : {"", "soon", "Fri, 18 Dec 2026", "Fri, 18 Dec 2026 02:45:31 XYZ"}) {
         EXPECT_EQ(TimeUtils::FormattingGMT(text), DateTime::DeviceNow()) << text;
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("时间转换错误：")));
+    }
+}
+
+TEST_F(TimeUtilsTest, AServerDateThatCannotBeNowGivesWayToTheDevicesTime) {
+    // The device reads 5 March 2026; a server is believed in any year that this version can be played in.
+    const std::pair<const char*, bool> cases[] = {
+        {"Thu, 01 Jan 2026 00:00:00 GMT", true},  {"Sat, 31 Dec 2055 15:59:59 GMT", true},
+        {"Fri, 18 Dec 2026 02:45:31 GMT", true},  {"Wed, 31 Dec 2025 15:59:59 GMT", false},
+        {"Sun, 09 Sep 2001 01:46:40 GMT", false}, {"Sat, 31 Dec 2055 16:00:00 GMT", false},
+        {"Fri, 31 Dec 9999 15:59:59 GMT", false},
+    };
+    const auto warnings = [this] {
+        return std::ranges::count_if(
+            log.Lines(), [](const std::string& line) { return line.find("cannot be true") != std::string::npos; });
+    };
+    for (const auto& [text, believed] : cases) {
+        const auto before = warnings();
+        EXPECT_EQ(TimeUtils::FormattingGMT(text), believed ? ParseHttpDate(text).value() : DateTime::DeviceNow())
+            << text;
+        EXPECT_EQ(warnings() - before, believed ? 0 : 1) << text;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/net/Form.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
@@ -10,10 +11,12 @@
 #include "level/inventory/ItemComponent.h"
 #include "liveops/mail/MailCompontent.h"
 #include "platform/cloud/AESEncryption.h"
+#include "platform/cloud/ApiPath.h"
 #include "platform/cloud/HttpUtils.h"
 #include "shop/store/StoreConf.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/ScriptedBackend.h"
 
 namespace bellhop {
 namespace {
@@ -84,15 +87,9 @@ protected:
 
     int Gained() const { return ItemComponent::Instance().Got() - diamonds; }
 
-    /// Goes on with a second profile that has only the account and the server in common with the first.
+    /// Goes on, in the hub, on a second device of the account.
     void MoveToASecondDevice() {
-        driver.Close();
-        const std::filesystem::path second = files.Path() / "second";
-        std::filesystem::create_directories(second);
-        for (const char* file : {"backend.db", "host.db"}) {
-            std::filesystem::copy(driver.Options().engine.profile / file, second / file);
-        }
-        driver.Options().engine.profile = second;
+        UseASecondDevice();
         Play("hub");
         EXPECT_EQ(PlayerBaseData::Instance().RoleId(), roleId);
     }
@@ -283,6 +280,38 @@ TEST_F(MailTest, DamagedStatusesAreNotStoredOver) {
     Publish({Letter(1)});
     Play("tap MainWin/btnMail\nsee objNull\nhub");
     EXPECT_EQ(Stored(roleId, "MailData"), "damaged");
+}
+
+TEST_F(MailTest, ARefusedReadOfThePlayersMailIsNoneOfItAndWritesNothingOver) {
+    Publish({Letter(1)});
+    ReceiveFirst();
+    const std::string statuses = Stored(roleId, "MailData");
+    const std::string openId = HttpUtils::OpenId(roleId);
+    bool refusing = false;
+    for (const char* refusal : {R"({"code":"1","message":"busy","data":{"MailData":"","SelfMailData":""}})",
+                                R"({"data":{"MailData":"","SelfMailData":""}})"}) {
+        SCOPED_TRACE(refusal);
+        Play("kill\nlaunch");
+        refusing = true;
+        ScriptedBackend::Install(
+            driver.Options().engine.profile,
+            [&refusing, &openId, refusal](const HttpRequest& request) -> std::optional<HttpResponse> {
+                auto form = DecodeForm(request.body);
+                if (!refusing || request.url != ApiPath::GetData || form["open_id"] != openId ||
+                    form["key"] == "PlayerSaveData") {
+                    return std::nullopt;
+                }
+                return HttpResponse{.status = 200, .body = refusal};
+            });
+        Play("login\nhub\ntap MainWin/btnMail\nsee objNull\nhub");
+        EXPECT_THAT(Inbox(), IsEmpty());
+        refusing = false;
+        EXPECT_EQ(Stored(roleId, "MailData"), statuses);
+    }
+    Play("restart\nhub");
+    EXPECT_THAT(Inbox(), ElementsAre(1));
+    EXPECT_TRUE(MailCompontent::Instance().IsRead(MailCompontent::Instance().acceptMail().at(0)));
+    EXPECT_EQ(Gained(), 5);
 }
 
 TEST_F(MailTest, TheBackOfficeRefusesABadForm) {

@@ -1,14 +1,21 @@
 #include <fmt/format.h>
 
+#include "app/wiring/StandIns.h"
+#include "engine/net/Form.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/GamePlay.h"
+#include "framework/save/PlayerBaseData.h"
+#include "framework/save/ServerBackData.h"
 #include "platform/boot/LoginActiveWin.h"
 #include "platform/boot/ProTocolWin.h"
+#include "platform/cloud/ApiPath.h"
+#include "platform/cloud/HttpUtils.h"
 #include "playtest/driver/Widgets.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/ScriptedBackend.h"
 
 namespace bellhop {
 namespace {
@@ -37,6 +44,15 @@ protected:
     }
 
     static bool Started() { return GamePlay::Instance()->started; }
+
+    /// The record of that account in the store, read while the game is closed.
+    std::string StoredRecord(const std::string& openId) {
+        Backend backend(driver.Options().engine.profile / StandIns::kBackendFile, {});
+        const Form read{{"open_id", openId}, {"key", "PlayerSaveData"}};
+        const HttpRequest request{.method = HttpMethod::Post, .url = ApiPath::GetData, .body = EncodeForm(read)};
+        return ServerBackData::Parse(backend.Handle(request, 0).body, "PlayerSaveData").value().data.value_or("");
+    }
+
     static float BarFill() { return FindNodes("imgGress").at(0)->Get<Image>()->fill.amount; }
 };
 
@@ -140,6 +156,34 @@ TEST_F(BootTest, ASlowFrameThatFillsTheBarStillBringsTheButtons) {
         driver.SkipClock(1);
     }
     Play("see btnPlayGame 0");
+}
+
+TEST_F(BootTest, ADownloadThatTheStoreRefusesStopsTheBootAndWritesNothingOver) {
+    Play("include saves/early\nhub\nfocus off\nwait 1");
+    const std::string openId = HttpUtils::OpenId(PlayerBaseData::Instance().RoleId());
+    driver.Close();
+    const std::string record = StoredRecord(openId);
+    ASSERT_THAT(record, testing::HasSubstr("chapterprogress_11;11104"));
+
+    // The account on a new device, whose save is untouched but for the consent.
+    UseASecondDevice();
+    Play("host isReadyLogin ok\nlaunch\ntap SurePopWin/btnSure\nsee btnPlayGame\nclose");
+    for (const char* refusal : {R"({"code":"1","message":"busy"})", R"({"code":"1","data":{"PlayerSaveData":""}})"}) {
+        SCOPED_TRACE(refusal);
+        Play("launch\nsee btnPlayGame");
+        ScriptedBackend::Install(driver.Options().engine.profile,
+                                 [refusal](const HttpRequest& request) -> std::optional<HttpResponse> {
+                                     if (request.url != ApiPath::GetData) {
+                                         return std::nullopt;
+                                     }
+                                     return HttpResponse{.status = 200, .body = refusal};
+                                 });
+        Play("tap btnPlayGame\ntext txtInit 网络好像开小差了，请检查重试\nwait 5");
+        EXPECT_FALSE(Started());
+        driver.Close();
+        EXPECT_EQ(StoredRecord(openId), record);
+    }
+    Play("hub\nexpect chapterprogress_11 11104\nexpect gold 180");
 }
 
 TEST(ProTocolWin, APageHolds310UnitsAndNoHalfCharacter) {

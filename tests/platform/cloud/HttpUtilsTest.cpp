@@ -86,12 +86,13 @@ TEST_F(HttpUtilsTest, TheTimeIsTheServersOrElseTheDevices) {
     EvtManager::Instance().AddListener(EvtName::OnTimeInited,
                                        {kUnowned, [&](const Args& args) { times.push_back(args.Get<DateTime>(0)); }});
     for (const HttpResponse& answer :
-         {HttpResponse{.status = 404, .headers = {{"date", "Sun, 09 Sep 2001 01:46:40 GMT"}}}, HttpResponse{}}) {
+         {HttpResponse{.status = 404, .headers = {{"date", "Fri, 15 Jan 2027 08:00:00 GMT"}}}, HttpResponse{},
+          HttpResponse{.status = 200, .headers = {{"date", "Fri, 31 Dec 9999 08:00:00 GMT"}}}}) {
         server.answer = answer;
         HttpUtils::Instance().GetTime();
         Http::Update();
     }
-    EXPECT_EQ(times, (std::vector{DateTime::FromUnix(1e9), DateTime::DeviceNow()}));
+    EXPECT_EQ(times, (std::vector{DateTime::FromUnix(1.8e9), DateTime::DeviceNow(), DateTime::DeviceNow()}));
 }
 
 }  // namespace

@@ -204,7 +204,9 @@ TEST_F(PurchaseTest, ABadReplyOfTheOrderServerShowsAMessageAndNeverReachesTheHos
         {{.status = 200, .body = R"({"code":"0"})"}, "订单创建失败"},
         {{.status = 200, .body = R"({"code":"0","data":7})"}, "订单创建失败"},
         {{.status = 200, .body = R"({"code":"0","data":{"order_id":[]}})"}, "订单创建失败"},
-        {{.status = 200, .body = R"({"code":"1","data":{"order_id":"1"}})"}, "订单创建失败"}};
+        {{.status = 200, .body = R"({"code":"1","data":{"order_id":"1"}})"}, "订单创建失败"},
+        {{.status = 200, .body = fmt::format(R"({{"code":"0","data":{{"order_id":"{}"}}}})", std::string(65, '7'))},
+         "订单创建失败"}};
     for (const auto& [answer, toast] : cases) {
         server.answer = answer;
         Buy(kPlainProduct);
