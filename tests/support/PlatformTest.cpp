@@ -14,15 +14,11 @@
 #include "ui/widgets/AutoSizeImage.h"
 
 namespace bellhop {
-namespace {
-
-std::string WholeFile(const std::filesystem::path& file) {
+std::string PlatformTest::WholeFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file, std::ios::binary).rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 PlatformTest::PlatformTest() {
     files.Write("data/store.csv", WholeFile(ShippedDataFolder() / "store.csv") +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ protected:
 
     /// The arguments of each call of that method in this run.
     static std::vector<HostArguments> HostCalls(std::string_view method);
+
+    static std::string WholeFile(const std::filesystem::path& file);
 
     /// The whole analytics file.
     std::string AnalyticsText();

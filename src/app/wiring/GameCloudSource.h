@@ -11,6 +11,8 @@ public:
     void Upload(const std::string& key, const std::string& value, Callback<bool> done) override;
     Ids List(IdList list) const override;
     std::map<int, int> ItemCounts() const override;
+    bool KnowsId(CloudId kind, std::string_view id) const override;
+    bool CanHold(CloudValue kind, int value, std::string_view id) const override;
     bool OnFirstLevel() const override;
 };
 

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "framework/save/CloudCheck.h"
 #include "framework/save/CloudSource.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerPrefsKey.h"
@@ -93,17 +96,63 @@ void AddKey(std::string& record, const DataKey& dataKey, const CloudSource& sour
     }
 }
 
-std::int64_t ReadStamp(std::string_view text) {
-    return ParseNumber<std::int64_t>(text).value_or(0);
+/// The refusals named in the log of one merge; the rest are only counted, so that a record of junk cannot flood it.
+constexpr int kRefusalsLogged = 20;
+/// How much of a refused key the log shows.
+constexpr std::size_t kKeyShown = 64;
+
+/// Says in the log which pairs of a record were left as the device had them, and why.
+class RefusalLog {
+public:
+    void Add(std::string_view key, std::string_view reason) {
+        if (++count_ <= kRefusalsLogged) {
+            const std::string_view shown = key.substr(0, kKeyShown);
+            Log::Warning(fmt::format("The cloud record's {}{} is not merged: {}", shown,
+                                     shown.size() < key.size() ? "..." : "", reason));
+        }
+    }
+
+    ~RefusalLog() {
+        if (count_ > kRefusalsLogged) {
+            Log::Warning(fmt::format("{} more pairs of the cloud record are not merged", count_ - kRefusalsLogged));
+        }
+    }
+
+private:
+    int count_ = 0;
+};
+
+/// The record's change stamp, wherever it stands; a record that names more than one is only as new as the oldest.
+std::optional<std::int64_t> ReadStamp(const std::vector<std::string_view>& items) {
+    std::optional<std::int64_t> oldest;
+    for (const std::string_view item : items) {
+        const std::vector<std::string_view> parts = Split(item, kValueSeparator);
+        if (parts.size() < 2 || parts[0] != DataUtils::dataSaveTimeKey) {
+            continue;
+        }
+        const std::optional<std::int64_t> stamp = ParseNumber<std::int64_t>(parts[1]);
+        if (!stamp) {
+            return std::nullopt;
+        }
+        oldest = std::min(oldest.value_or(*stamp), *stamp);
+    }
+    return oldest;
 }
 
-void MergeValue(std::string_view key, std::string_view value) {
+std::int64_t LocalStamp() {
+    return ParseNumber<std::int64_t>(DataUtils::GetStringData(DataUtils::dataSaveTimeKey)).value_or(0);
+}
+
+void MergeValue(std::string_view key, std::string_view value, RefusalLog& refusals) {
     const DataKey* catalogued = PlayerPrefsKey::GetDataKey(PlayerPrefsKey::GetDefKey(key));
     if (!catalogued) {
+        refusals.Add(key, "the save has no such key");
         return;
     }
-    if (catalogued->localSaveType == SaveType::Int) {
-        DataUtils::LocalSaveIntData(key, ParseNumber<int>(value).value_or(0));
+    if (const std::optional<std::string> refusal = CloudCheck::Refusal(*catalogued, key, value)) {
+        refusals.Add(key, *refusal);
+    } else if (catalogued->localSaveType == SaveType::Int) {
+        DataUtils::LocalSaveIntData(key, *ParseNumber<int>(value));
     } else {
         DataUtils::LocalSaveStringData(key, value);
     }
@@ -130,15 +179,24 @@ std::string Build(const CloudSource& source, bool includeLocal) {
 }
 
 void Merge(std::string_view record) {
-    for (const std::string_view item : Split(record, kItemSeparator)) {
+    // An account that has stored nothing yet.
+    if (record.empty()) {
+        return;
+    }
+    const std::vector<std::string_view> items = Split(record, kItemSeparator);
+    const std::optional<std::int64_t> stamp = ReadStamp(items);
+    if (!stamp) {
+        Log::Warning("The cloud record bears no change stamp that can be read, so it is older than any save");
+        return;
+    }
+    if (*stamp < LocalStamp()) {
+        return;
+    }
+    RefusalLog refusals;
+    for (const std::string_view item : items) {
         const std::vector<std::string_view> parts = Split(item, kValueSeparator);
-        if (parts.size() < 2) {
-            continue;
-        }
-        if (parts[0] != DataUtils::dataSaveTimeKey) {
-            MergeValue(parts[0], parts[1]);
-        } else if (ReadStamp(parts[1]) < ReadStamp(DataUtils::GetStringData(DataUtils::dataSaveTimeKey))) {
-            return;
+        if (parts.size() >= 2 && parts[0] != DataUtils::dataSaveTimeKey) {
+            MergeValue(parts[0], parts[1], refusals);
         }
     }
 }

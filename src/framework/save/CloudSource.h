@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Service.h"
+#include "framework/save/DataKey.h"
 
 namespace bellhop {
 
@@ -28,6 +30,13 @@ public:
 
     /// The inventory's counts, by item id.
     virtual std::map<int, int> ItemCounts() const = 0;
+
+    /// Whether the tables know the id of a per-id key from a downloaded record.
+    virtual bool KnowsId(CloudId kind, std::string_view id) const = 0;
+
+    /// Whether the tables can hold a value of that kind from a downloaded record; `id` is its key's id, for the
+    /// values that depend on it.
+    virtual bool CanHold(CloudValue kind, int value, std::string_view id) const = 0;
 
     /// The player has not got beyond the very first level, so there is nothing worth a record that may exist already.
     virtual bool OnFirstLevel() const = 0;

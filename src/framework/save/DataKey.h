@@ -1,10 +1,48 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace bellhop {
 
 enum class SaveType { Int, String };
+
+/// What a value of the cloud record must be before it is merged. Another device wrote it, or a server that may lie, so
+/// only what the game can hold is taken.
+enum class CloudValue : std::uint8_t {
+    /// Only the device keeps it: the record's value is never taken.
+    NotMerged,
+    /// An integer, zero or more.
+    Count,
+    /// 0 or 1.
+    Flag,
+    /// A stored time, "yyyyMMddHHmmss", or nothing.
+    Time,
+    /// An id or a name, as long as a name may be.
+    ShortText,
+    /// A list that its model reads, as long as the longest that it writes may be.
+    LongText,
+    /// The text "1".
+    Mark,
+    // Integers that only the tables can tell true; they come last.
+    /// 1 up to the highest level of the installation that the key names.
+    InstallationLevel,
+    /// 0 for a closed hotel, else a main level of the hotel that the key names or the one past its last.
+    MainProgress,
+    /// A spur level of a hotel, or the one past its last.
+    SpurProgress,
+    /// 0, or a hotel.
+    HotelOrNone,
+    /// 0, or a spur level.
+    SpurLevelOrNone,
+    /// 0, or the id of a row of the table.
+    WinStreakRow,
+    BattlePassRow,
+    LeagueRow,
+};
+
+/// What follows the "_" of a per-id key.
+enum class CloudId : std::uint8_t { None, Hotel, Installation, Task, Item, GiftCode, Head, ComeBackReward };
 
 /// Describes one key of the save.
 struct DataKey {
@@ -12,6 +50,9 @@ struct DataKey {
     SaveType localSaveType;
     /// The key belongs to the cloud record, so writing it stamps the change time.
     bool saveServer;
+    CloudValue cloudValue = CloudValue::NotMerged;
+    /// What the key's id is, for a key that holds one value per object.
+    CloudId cloudId = CloudId::None;
 };
 
 }  // namespace bellhop

@@ -35,81 +35,86 @@ inline constexpr bool kLocal = false;
 /// Unused; kept for older saves.
 inline constexpr DataKey UpLoadOnlineData{"uploadonlinedata", SaveType::Int, kLocal};
 /// Union id of the attribution report.
-inline constexpr DataKey WxUuid{"wxuuid", SaveType::String, kSynced};
+inline constexpr DataKey WxUuid{"wxuuid", SaveType::String, kSynced, CloudValue::ShortText};
 /// Unused; kept for older saves.
-inline constexpr DataKey AbTest{"abtest", SaveType::String, kSynced};
+inline constexpr DataKey AbTest{"abtest", SaveType::String, kSynced, CloudValue::ShortText};
 /// Unused; kept for older saves.
-inline constexpr DataKey GdtClikId{"gdtclickid", SaveType::String, kSynced};
+inline constexpr DataKey GdtClikId{"gdtclickid", SaveType::String, kSynced, CloudValue::ShortText};
 /// Unused; kept for older saves.
-inline constexpr DataKey TTClickId{"ttclickid", SaveType::String, kSynced};
+inline constexpr DataKey TTClickId{"ttclickid", SaveType::String, kSynced, CloudValue::ShortText};
 /// Role id of the last login.
 inline constexpr DataKey ACCOUNT{"account", SaveType::String, kLocal};
 /// Player name.
-inline constexpr DataKey RoleName{"rolename", SaveType::String, kSynced};
+inline constexpr DataKey RoleName{"rolename", SaveType::String, kSynced, CloudValue::ShortText};
 /// Avatar id.
 inline constexpr DataKey RoleHead{"rolehead", SaveType::Int, kLocal};
 /// Avatar frame id.
 inline constexpr DataKey RoleHeadBox{"roleheadbox", SaveType::Int, kLocal};
 /// Gold while the current hotel's gold item is the base gold item.
-inline constexpr DataKey GOLD{"gold", SaveType::Int, kSynced};
+inline constexpr DataKey GOLD{"gold", SaveType::Int, kSynced, CloudValue::Count};
 /// Diamonds.
-inline constexpr DataKey DIAMONDS{"diamonds", SaveType::Int, kSynced};
+inline constexpr DataKey DIAMONDS{"diamonds", SaveType::Int, kSynced, CloudValue::Count};
 /// Count of an item, other hotels' gold included; one per item id.
-inline constexpr DataKey CommonItem{"commonitem", SaveType::Int, kSynced};
+inline constexpr DataKey CommonItem{"commonitem", SaveType::Int, kSynced, CloudValue::Count, CloudId::Item};
 /// Installation level, default 1; one per installation id.
-inline constexpr DataKey UpgradeItemLevel{"upgradeitemlevel", SaveType::Int, kSynced};
+inline constexpr DataKey UpgradeItemLevel{"upgradeitemlevel", SaveType::Int, kSynced, CloudValue::InstallationLevel,
+                                          CloudId::Installation};
 /// Delivery time of an installation upgrade; one per installation id.
-inline constexpr DataKey UpGradeItemTime{"upgradeitemtime", SaveType::String, kSynced};
+inline constexpr DataKey UpGradeItemTime{"upgradeitemtime", SaveType::String, kSynced, CloudValue::Time,
+                                         CloudId::Installation};
 /// The running delivery has been halved by the fast-delivery privilege, 1; one per installation id.
-inline constexpr DataKey UpGradeItemHalved{"upgradeitemhalved", SaveType::Int, kSynced};
+inline constexpr DataKey UpGradeItemHalved{"upgradeitemhalved", SaveType::Int, kSynced, CloudValue::Flag,
+                                           CloudId::Installation};
 /// Furthest level of a hotel; one per chapter id.
-inline constexpr DataKey CHAPTERPROGRESS{"chapterprogress", SaveType::Int, kSynced};
+inline constexpr DataKey CHAPTERPROGRESS{"chapterprogress", SaveType::Int, kSynced, CloudValue::MainProgress,
+                                         CloudId::Hotel};
 /// The hotel whose requirement was passed and whose unlock pop-up, with its pack, is still to show; 0 for none.
-inline constexpr DataKey HotelUnlockOwed{"hotelunlockowed", SaveType::Int, kSynced};
+inline constexpr DataKey HotelUnlockOwed{"hotelunlockowed", SaveType::Int, kSynced, CloudValue::HotelOrNone};
 /// Win-streak end time.
-inline constexpr DataKey WinStreakEndTime{"winstreakendtime", SaveType::String, kSynced};
+inline constexpr DataKey WinStreakEndTime{"winstreakendtime", SaveType::String, kSynced, CloudValue::Time};
 /// Win-streak configuration id.
-inline constexpr DataKey WinStreakConfig{"winstreakendconfid", SaveType::Int, kSynced};
+inline constexpr DataKey WinStreakConfig{"winstreakendconfid", SaveType::Int, kSynced, CloudValue::WinStreakRow};
 /// Current win streak.
-inline constexpr DataKey WINSTREAEKCOUNT{"winstreakcount", SaveType::Int, kSynced};
+inline constexpr DataKey WINSTREAEKCOUNT{"winstreakcount", SaveType::Int, kSynced, CloudValue::Count};
 /// Best win streak.
-inline constexpr DataKey MAXWINSTREAEKCOUNT{"maxwinstreakcount", SaveType::Int, kSynced};
+inline constexpr DataKey MAXWINSTREAEKCOUNT{"maxwinstreakcount", SaveType::Int, kSynced, CloudValue::Count};
 /// Win-streak gift state.
-inline constexpr DataKey WINSTREAEKRECEIVEGIFT{"winstreakreceivegift", SaveType::Int, kSynced};
+inline constexpr DataKey WINSTREAEKRECEIVEGIFT{"winstreakreceivegift", SaveType::Int, kSynced, CloudValue::Count};
 /// Position in the seven-day sign-in cycle.
-inline constexpr DataKey SIGNDAYS{"signdays", SaveType::Int, kSynced};
+inline constexpr DataKey SIGNDAYS{"signdays", SaveType::Int, kSynced, CloudValue::Count};
 /// Date of the last sign-in.
-inline constexpr DataKey SIGNTIME{"signtime", SaveType::String, kSynced};
+inline constexpr DataKey SIGNTIME{"signtime", SaveType::String, kSynced, CloudValue::Time};
 /// Sign-in count.
-inline constexpr DataKey SIGNCOUNT{"signcount", SaveType::Int, kSynced};
+inline constexpr DataKey SIGNCOUNT{"signcount", SaveType::Int, kSynced, CloudValue::Count};
 /// Redemption code used, "1"; one per redemption code.
-inline constexpr DataKey GIFTCODE{"giftcode", SaveType::String, kSynced};
+inline constexpr DataKey GIFTCODE{"giftcode", SaveType::String, kSynced, CloudValue::Mark, CloudId::GiftCode};
 /// Finished guide groups.
-inline constexpr DataKey GUIDE{"guide", SaveType::String, kSynced};
+inline constexpr DataKey GUIDE{"guide", SaveType::String, kSynced, CloudValue::LongText};
 /// Time of the last free daily gift.
-inline constexpr DataKey ReceivedFreeGifTime{"receivedfreegifttime", SaveType::String, kSynced};
+inline constexpr DataKey ReceivedFreeGifTime{"receivedfreegifttime", SaveType::String, kSynced, CloudValue::Time};
 /// Free daily gifts taken.
-inline constexpr DataKey ReceivedFreeGifTimes{"receivedfreegifttimes", SaveType::Int, kSynced};
+inline constexpr DataKey ReceivedFreeGifTimes{"receivedfreegifttimes", SaveType::Int, kSynced, CloudValue::Count};
 /// Last login time, for consecutive login days.
-inline constexpr DataKey LASTLOGINTIME{"lastlogintime", SaveType::String, kSynced};
+inline constexpr DataKey LASTLOGINTIME{"lastlogintime", SaveType::String, kSynced, CloudValue::Time};
 /// Last payment time.
-inline constexpr DataKey LASTRECHARGETIME{"lastrechargetime", SaveType::String, kSynced};
+inline constexpr DataKey LASTRECHARGETIME{"lastrechargetime", SaveType::String, kSynced, CloudValue::Time};
 /// First login time.
-inline constexpr DataKey FirstLoginTime{"firstlogintime", SaveType::String, kSynced};
+inline constexpr DataKey FirstLoginTime{"firstlogintime", SaveType::String, kSynced, CloudValue::Time};
 /// Progress of a task; one per task id.
-inline constexpr DataKey MAINTASKNUM{"maintasknum", SaveType::Int, kSynced};
+inline constexpr DataKey MAINTASKNUM{"maintasknum", SaveType::Int, kSynced, CloudValue::Count, CloudId::Task};
 /// Task reward taken; one per task id.
-inline constexpr DataKey MAINTASKRECEVED{"maintaskreceved", SaveType::Int, kSynced};
+inline constexpr DataKey MAINTASKRECEVED{"maintaskreceved", SaveType::Int, kSynced, CloudValue::Count, CloudId::Task};
 /// Hotel profit time; one per chapter id.
-inline constexpr DataKey HOTELPROFITTIME{"hotelprofittime", SaveType::String, kSynced};
+inline constexpr DataKey HOTELPROFITTIME{"hotelprofittime", SaveType::String, kSynced, CloudValue::Time,
+                                         CloudId::Hotel};
 /// Item already granted by a guide step, 1; one per guide event parameter.
-inline constexpr DataKey GuideItem{"GuideItem", SaveType::Int, kSynced};
+inline constexpr DataKey GuideItem{"GuideItem", SaveType::Int, kSynced, CloudValue::Flag, CloudId::Item};
 /// Energy.
-inline constexpr DataKey ENERGY{"energy", SaveType::Int, kSynced};
+inline constexpr DataKey ENERGY{"energy", SaveType::Int, kSynced, CloudValue::Count};
 /// Next energy recovery time.
-inline constexpr DataKey ENERGYUPDATETIME{"energyupdatetime", SaveType::String, kSynced};
+inline constexpr DataKey ENERGYUPDATETIME{"energyupdatetime", SaveType::String, kSynced, CloudValue::Time};
 /// End of unlimited energy.
-inline constexpr DataKey UNLIMITEDENERGYENDTIME{"unlimitedenergyendtime", SaveType::String, kSynced};
+inline constexpr DataKey UNLIMITEDENERGYENDTIME{"unlimitedenergyendtime", SaveType::String, kSynced, CloudValue::Time};
 /// Waiter costume.
 inline constexpr DataKey WaiterDressed{"waiterdressed", SaveType::Int, kLocal};
 /// Receptionist costume.
@@ -119,7 +124,7 @@ inline constexpr DataKey WATCHADREFRESHTime{"watchadrefreshtime", SaveType::Stri
 /// Watch-ad ladder progress.
 inline constexpr DataKey WATCHADPROGRESS{"watchadprogress", SaveType::Int, kLocal};
 /// Watch-ad ladder cycle.
-inline constexpr DataKey WatchAdCicleNum{"watchadciclenum", SaveType::Int, kSynced};
+inline constexpr DataKey WatchAdCicleNum{"watchadciclenum", SaveType::Int, kSynced, CloudValue::Count};
 /// End of a timed booster; one per item id.
 inline constexpr DataKey LEVELITEMUSETIME{"levelitemusetime", SaveType::String, kLocal};
 /// Time of the last once-a-day automatic opening; one per window name.
@@ -127,11 +132,11 @@ inline constexpr DataKey TodayComplate{"TodayComplate", SaveType::String, kLocal
 /// Opened automatically since the last return to the hub, 0 or 1; one per window name.
 inline constexpr DataKey CurEixtComplate{"cureixtcomplate", SaveType::Int, kLocal};
 /// Paid revive already bought, 1.
-inline constexpr DataKey OneYuanRlive{"oneYuanRelive", SaveType::Int, kSynced};
+inline constexpr DataKey OneYuanRlive{"oneYuanRelive", SaveType::Int, kSynced, CloudValue::Flag};
 /// Diamond revive already used, 1.
-inline constexpr DataKey ZuanShiRlive{"zuanshirelive", SaveType::Int, kSynced};
+inline constexpr DataKey ZuanShiRlive{"zuanshirelive", SaveType::Int, kSynced, CloudValue::Flag};
 /// Video-accelerated upgrade already used, 1.
-inline constexpr DataKey AdUpGrade{"adupgrade", SaveType::Int, kSynced};
+inline constexpr DataKey AdUpGrade{"adupgrade", SaveType::Int, kSynced, CloudValue::Flag};
 /// Gift bag bought; one per gift-bag name.
 inline constexpr DataKey GiftBagBuyStatus{"GiftBagBuyStatus", SaveType::Int, kLocal};
 /// Gift bag end time; one per gift-bag name.
@@ -147,7 +152,7 @@ inline constexpr DataKey GiftBagGroupId{"giftbaggroupid", SaveType::Int, kLocal}
 /// A first payment order was placed, 1.
 inline constexpr DataKey InitOrder{"initorder", SaveType::Int, kLocal};
 /// Total amount paid.
-inline constexpr DataKey TotalConsumRMB{"TotalConsumRMB", SaveType::Int, kSynced};
+inline constexpr DataKey TotalConsumRMB{"TotalConsumRMB", SaveType::Int, kSynced, CloudValue::Count};
 /// Double-gold videos watched today.
 inline constexpr DataKey TodayLookAdGetDoubleTimes{"TodayLookAdGetDoubleTimes", SaveType::Int, kLocal};
 /// Day of that count.
@@ -161,75 +166,77 @@ inline constexpr DataKey WatchAdNum{"watchadnum", SaveType::Int, kLocal};
 /// Settings window seen, 1.
 inline constexpr DataKey SystemWinShow{"systemwinshow", SaveType::Int, kLocal};
 /// Saving-pot end time.
-inline constexpr DataKey SavingPotEndTime{"savingpotendtime", SaveType::String, kSynced};
+inline constexpr DataKey SavingPotEndTime{"savingpotendtime", SaveType::String, kSynced, CloudValue::Time};
 /// Saving-pot next opening.
-inline constexpr DataKey SavingPotNextTime{"savingpotnexttime", SaveType::String, kSynced};
+inline constexpr DataKey SavingPotNextTime{"savingpotnexttime", SaveType::String, kSynced, CloudValue::Time};
 /// Diamonds in the saving pot.
-inline constexpr DataKey SavingPotNum{"savingpotnum", SaveType::Int, kSynced};
+inline constexpr DataKey SavingPotNum{"savingpotnum", SaveType::Int, kSynced, CloudValue::Count};
 /// Saving pot bought.
-inline constexpr DataKey SavingPotIsBuy{"savingpotisbuy", SaveType::Int, kSynced};
+inline constexpr DataKey SavingPotIsBuy{"savingpotisbuy", SaveType::Int, kSynced, CloudValue::Flag};
 /// Daily-task refresh time.
-inline constexpr DataKey TodayTaskNextTime{"todaytasknexttime", SaveType::String, kSynced};
+inline constexpr DataKey TodayTaskNextTime{"todaytasknexttime", SaveType::String, kSynced, CloudValue::Time};
 /// Today's task ids.
-inline constexpr DataKey TodayTaskIds{"todaytaskids", SaveType::String, kSynced};
+inline constexpr DataKey TodayTaskIds{"todaytaskids", SaveType::String, kSynced, CloudValue::LongText};
 /// Daily-task week-ladder position.
-inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced};
+inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced, CloudValue::Count};
 /// Battle-pass level.
-inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced};
+inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced, CloudValue::Count};
 /// Free-track levels taken.
-inline constexpr DataKey BattlePassFreeGetLv{"battlepassfreegetlv", SaveType::String, kSynced};
+inline constexpr DataKey BattlePassFreeGetLv{"battlepassfreegetlv", SaveType::String, kSynced, CloudValue::LongText};
 /// Gold-track levels taken.
-inline constexpr DataKey BattlePassGoldGetLv{"battlepassgoldgetlv", SaveType::String, kSynced};
+inline constexpr DataKey BattlePassGoldGetLv{"battlepassgoldgetlv", SaveType::String, kSynced, CloudValue::LongText};
 /// Battle-pass activity id.
-inline constexpr DataKey BattlePassId{"battlepassid", SaveType::Int, kSynced};
+inline constexpr DataKey BattlePassId{"battlepassid", SaveType::Int, kSynced, CloudValue::BattlePassRow};
 /// Battle-pass end time.
-inline constexpr DataKey BattlePassEndTime{"battelpassendtime", SaveType::String, kSynced};
+inline constexpr DataKey BattlePassEndTime{"battelpassendtime", SaveType::String, kSynced, CloudValue::Time};
 /// Battle-pass score.
-inline constexpr DataKey BattlePassScore{"battlepassscore", SaveType::Int, kSynced};
+inline constexpr DataKey BattlePassScore{"battlepassscore", SaveType::Int, kSynced, CloudValue::Count};
 /// Gold track bought.
-inline constexpr DataKey BattlePassHasBuy{"battlepasshasbuy", SaveType::Int, kSynced};
+inline constexpr DataKey BattlePassHasBuy{"battlepasshasbuy", SaveType::Int, kSynced, CloudValue::Flag};
 /// Failures in a hotel; one per chapter id.
-inline constexpr DataKey LevelFailNum{"levelfailnum", SaveType::Int, kSynced};
+inline constexpr DataKey LevelFailNum{"levelfailnum", SaveType::Int, kSynced, CloudValue::Count, CloudId::Hotel};
 /// Come-back event state.
-inline constexpr DataKey ComeBackStatus{"comebackstatus", SaveType::Int, kSynced};
+inline constexpr DataKey ComeBackStatus{"comebackstatus", SaveType::Int, kSynced, CloudValue::Count};
 /// Failure count stored with the last level result.
 inline constexpr DataKey LastFightResult{"lastfightresult", SaveType::Int, kLocal};
 /// Levels passed in the come-back event.
-inline constexpr DataKey ComeBackPassLevelNum{"comebackpasslevelnum", SaveType::Int, kSynced};
+inline constexpr DataKey ComeBackPassLevelNum{"comebackpasslevelnum", SaveType::Int, kSynced, CloudValue::Count};
 /// Last time play started or the app lost focus.
-inline constexpr DataKey LastOfflineTime{"lastofflinetime", SaveType::String, kSynced};
+inline constexpr DataKey LastOfflineTime{"lastofflinetime", SaveType::String, kSynced, CloudValue::Time};
 /// Come-back reward taken; one per reward, 1 or 2.
-inline constexpr DataKey ComeBackRecievdStatus{"comebackrecievdstatus", SaveType::Int, kSynced};
+inline constexpr DataKey ComeBackRecievdStatus{"comebackrecievdstatus", SaveType::Int, kSynced, CloudValue::Flag,
+                                               CloudId::ComeBackReward};
 /// League end time.
-inline constexpr DataKey LeagueEndTime{"leagueendtime", SaveType::String, kSynced};
+inline constexpr DataKey LeagueEndTime{"leagueendtime", SaveType::String, kSynced, CloudValue::Time};
 /// League tickets taken.
-inline constexpr DataKey LeagueTicketsReceved{"leagueticketsreceved", SaveType::Int, kSynced};
+inline constexpr DataKey LeagueTicketsReceved{"leagueticketsreceved", SaveType::Int, kSynced, CloudValue::Flag};
 /// League ranking list.
-inline constexpr DataKey LeagueScoreRank{"leaguescorerank", SaveType::String, kSynced};
+inline constexpr DataKey LeagueScoreRank{"leaguescorerank", SaveType::String, kSynced, CloudValue::LongText};
 /// League rank.
-inline constexpr DataKey LeagueRank{"leaguerank", SaveType::Int, kSynced};
+inline constexpr DataKey LeagueRank{"leaguerank", SaveType::Int, kSynced, CloudValue::Count};
 /// League rank gift taken.
-inline constexpr DataKey LeagueRankGiftReceved{"leaguerankgiftreceved", SaveType::Int, kSynced};
+inline constexpr DataKey LeagueRankGiftReceved{"leaguerankgiftreceved", SaveType::Int, kSynced, CloudValue::Flag};
 /// League configuration id.
-inline constexpr DataKey LeagueCfgId{"leaguecfgid", SaveType::Int, kSynced};
+inline constexpr DataKey LeagueCfgId{"leaguecfgid", SaveType::Int, kSynced, CloudValue::LeagueRow};
 /// Last ranking update of the simulated players.
-inline constexpr DataKey LeagueLastRobotUpdate{"leaguelastrobotupdate", SaveType::String, kSynced};
+inline constexpr DataKey LeagueLastRobotUpdate{"leaguelastrobotupdate", SaveType::String, kSynced, CloudValue::Time};
 /// Last gift update of the simulated players.
-inline constexpr DataKey LeagueLastGiftRobotUpdate{"leaguelastgiftrobotupdate", SaveType::String, kSynced};
+inline constexpr DataKey LeagueLastGiftRobotUpdate{"leaguelastgiftrobotupdate", SaveType::String, kSynced,
+                                                   CloudValue::Time};
 /// League total score.
-inline constexpr DataKey LeagueTotalScore{"leaguetotalscore", SaveType::Int, kSynced};
+inline constexpr DataKey LeagueTotalScore{"leaguetotalscore", SaveType::Int, kSynced, CloudValue::Count};
 /// Online times of the simulated players.
-inline constexpr DataKey LeagueRobotOnlineTimes{"lgrbolt", SaveType::Int, kSynced};
+inline constexpr DataKey LeagueRobotOnlineTimes{"lgrbolt", SaveType::Int, kSynced, CloudValue::Count};
 /// The league's collective total up to which its goals have been paid.
-inline constexpr DataKey LeaguePaidScore{"leaguepaidscore", SaveType::Int, kSynced};
+inline constexpr DataKey LeaguePaidScore{"leaguepaidscore", SaveType::Int, kSynced, CloudValue::Count};
 /// Avatar owned, "1"; one per head id.
-inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced};
+inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced, CloudValue::Mark, CloudId::Head};
 /// Current spur level, default 11501.
-inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced};
+inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced, CloudValue::SpurProgress};
 /// Spur-level ticket refresh time.
-inline constexpr DataKey SpurLevelTicketTime{"spurleveltickettime", SaveType::String, kSynced};
+inline constexpr DataKey SpurLevelTicketTime{"spurleveltickettime", SaveType::String, kSynced, CloudValue::Time};
 /// The spur level whose pack was won and is still to be paid; 0 for none.
-inline constexpr DataKey SpurRewardOwed{"spurrewardowed", SaveType::Int, kSynced};
+inline constexpr DataKey SpurRewardOwed{"spurrewardowed", SaveType::Int, kSynced, CloudValue::SpurLevelOrNone};
 /// A mail whose receipt the store may have heard of while its goods are not yet saved, "1"; one per mail id and
 /// account, "mailreceiving_<mail id>_<open id>". None means that no receipt is under way. Older builds wrote
 /// "mailreceiving_<mail id>", which holds for whichever account logs in.

@@ -65,10 +65,42 @@ int HotelConfigHepler::GetHotelMainLevelCount(int hotel) {
         std::ranges::count_if(GetLevelConfs(hotel), [](const LevelConf& row) { return !HotelIds::IsSpur(row.id); }));
 }
 
+bool HotelConfigHepler::IsMainRoadPosition(int hotel, int level) {
+    return HotelIds::HotelOf(level) == hotel && !HotelIds::IsSpur(level) && IsRoadPosition(level);
+}
+
+bool HotelConfigHepler::IsSpurRoadPosition(int level) {
+    return HotelIds::IsSpur(level) && IsRoadPosition(level);
+}
+
+bool HotelConfigHepler::IsRoadPosition(int level) {
+    const int hotel = HotelIds::HotelOf(level);
+    if (!HasHotel(hotel)) {
+        return false;
+    }
+    const bool spur = HotelIds::IsSpur(level);
+    int last = 0;
+    for (const LevelConf& row : GetLevelConfs(hotel)) {
+        if (HotelIds::IsSpur(row.id) != spur) {
+            continue;
+        }
+        if (row.id == level) {
+            return true;
+        }
+        last = std::max(last, row.id);
+    }
+    return last != 0 && level == last + 1;
+}
+
 int HotelConfigHepler::GetSpurHotelCount() {
     return static_cast<int>(
         std::ranges::count_if(HotelsConfMgr::Instance().GetAllModel(),
                               [this](const HotelsConf& row) { return HasLevel(HotelIds::SpurLevel(row.id, 1)); }));
+}
+
+const HotelInstallationConf* HotelConfigHepler::FindInstallationConf(int id) {
+    const int hotel = HotelIds::HotelOf(id);
+    return HasHotel(hotel) ? RowWithId(GetHotelInstallationConfByChapterId(hotel), id) : nullptr;
 }
 
 const HotelInstallationConf* HotelConfigHepler::GetHotelInstallationConf(int id) {

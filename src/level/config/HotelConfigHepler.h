@@ -33,11 +33,19 @@ public:
     bool HasLevel(int level);
     int GetHotelMainLevelCount(int hotel);
 
+    /// Whether a hotel's main road can stand at `level`: one of its main levels, or the one past the last, where a
+    /// finished road stands.
+    bool IsMainRoadPosition(int hotel, int level);
+    /// The same for the spur road, which runs on from hotel to hotel.
+    bool IsSpurRoadPosition(int level);
+
     /// How many hotels have a spur road.
     int GetSpurHotelCount();
 
     /// Null, after an error, for an installation or a need that does not exist.
     const HotelInstallationConf* GetHotelInstallationConf(int id);
+    /// The same without the error, for an id from outside.
+    const HotelInstallationConf* FindInstallationConf(int id);
     const NeedConf* GetNeedConf(int id);
 
     const std::vector<HotelInstallationConf>& GetHotelInstallationConfByChapterId(int hotel);
@@ -64,6 +72,7 @@ private:
     using ByHotel = std::map<int, std::vector<Row>>;
 
     std::string ProductResPath(int id);
+    bool IsRoadPosition(int level);
 
     ByHotel<LevelConf> levelConfs_;
     ByHotel<HotelInstallationConf> hotelInstallationConfs_;

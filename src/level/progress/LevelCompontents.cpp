@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "framework/core/ZLogger.h"
 #include "framework/events/Args.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
@@ -64,6 +65,7 @@ void LevelCompontents::InitData() {
     const HotelsConf* previous = nullptr;
     for (const HotelsConf& hotel : HotelsConfMgr::Instance().GetAllModel()) {
         const int progress = GetChapterProgress(hotel.id);
+        ReportUnsoundProgress(hotel.id, progress);
         furthest = std::max(furthest, progress);
         if (previous && progress == 0 && furthest > previous->requirement) {
             SaveChapterProgress(hotel.id, HotelIds::MainLevel(hotel.id, 1));
@@ -92,7 +94,30 @@ void LevelCompontents::OnPayEnd(const Args& args) {
 }
 
 int LevelCompontents::GetChapterProgress(int hotel) const {
+    const int saved = SavedChapterProgress(hotel);
+    return IsSoundProgress(hotel, saved) ? saved : 0;
+}
+
+int LevelCompontents::SavedChapterProgress(int hotel) {
     return DataUtils::GetIntDataWithParam(PlayerPrefsKey::CHAPTERPROGRESS, hotel, 0);
+}
+
+bool LevelCompontents::IsSoundProgress(int hotel, int level) {
+    return level == 0 || HotelConfigHepler::Instance().IsMainRoadPosition(hotel, level);
+}
+
+bool LevelCompontents::IsSoundSpurProgress(int level) {
+    return level <= HotelIds::FirstSpurLevel || HotelConfigHepler::Instance().IsSpurRoadPosition(level);
+}
+
+void LevelCompontents::ReportUnsoundProgress(int hotel, int read) {
+    // The saved value stays on the disk, for a build whose tables know more levels may yet read it.
+    if (const int saved = SavedChapterProgress(hotel); saved != read) {
+        ZLogger::LogError(
+            "The save's progress {} of hotel {} is no level of that hotel; play goes on from the "
+            "furthest level that the tables know",
+            saved, hotel);
+    }
 }
 
 std::map<int, int> LevelCompontents::GetAllChapterProgress() const {

@@ -39,8 +39,12 @@ public:
     /// The number shown for the current main level.
     int TempLevel() const { return HotelIds::MainNumber(curLevel_); }
 
-    /// The next main level to play in a hotel; 0 when nothing is saved for it.
+    /// The next main level to play in a hotel; 0 when nothing is saved for it, or what is saved is no level of it.
     int GetChapterProgress(int hotel) const;
+    /// Whether a hotel's saved progress can be true: 0 for a hotel not open, or a place on its main road.
+    static bool IsSoundProgress(int hotel, int level);
+    /// Whether the saved spur road can be true: a place on it, or anything below its start, which reads as its start.
+    static bool IsSoundSpurProgress(int level);
     std::map<int, int> GetAllChapterProgress() const;
     bool IsUnlockChapter(int hotel) const;
     bool IsUnlockLevel(int level) const;
@@ -119,6 +123,9 @@ public:
     HotelProfits profits;
 
 private:
+    static int SavedChapterProgress(int hotel);
+    static void ReportUnsoundProgress(int hotel, int read);
+
     /// Where the player stands; enough to go back there.
     struct Position {
         int hotel = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/ZLogger.h"
 #include "framework/save/DataUtils.h"
 #include "hub/feature/FunctionOpenCompontents.h"
 #include "hub/guide/GuideCompontent.h"
@@ -128,7 +129,12 @@ void LevelCompontents::SettleSpurReward() {
 }
 
 void LevelCompontents::LoadSpurProgress() {
-    SetCurSpurlevel(std::max(DataUtils::GetIntData(PlayerPrefsKey::SpurLevel, 0), HotelIds::FirstSpurLevel));
+    int saved = DataUtils::GetIntData(PlayerPrefsKey::SpurLevel, 0);
+    if (!IsSoundSpurProgress(saved)) {
+        ZLogger::LogError("The save's spur level {} is no level of the spur road; the road starts again", saved);
+        saved = HotelIds::FirstSpurLevel;
+    }
+    SetCurSpurlevel(std::max(saved, HotelIds::FirstSpurLevel));
     UnLockSpurLevel();
 }
 

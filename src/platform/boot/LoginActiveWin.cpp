@@ -12,6 +12,7 @@
 #include "framework/audio/SoundMgr.h"
 #include "framework/core/GamePlay.h"
 #include "framework/core/GameStartConfigs.h"
+#include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
 #include "framework/resources/ResMgr.h"
@@ -20,6 +21,7 @@
 #include "framework/time/TimeUtils.h"
 #include "framework/time/TimerMgr.h"
 #include "hub/guide/GuideCompontent.h"
+#include "level/progress/LevelCompontents.h"
 #include "level/scene/LevelMgr.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/boot/BootTexts.h"
@@ -49,6 +51,7 @@ constexpr const char* kLoginCaption = "微信登录";
 constexpr const char* kSdkFailed = "初始化失败，请重试";
 constexpr const char* kDownloading = "同步游戏数据";
 constexpr const char* kNetworkFailed = "网络好像开小差了，请检查重试";
+constexpr const char* kHotelFailed = "酒店没能打开，请重新安装游戏";
 
 constexpr const char* kWaiterPrefab = "Assets/Prefabs/Windows/LoginWinWaiter.prefab";
 constexpr float kTipSeconds = 3;
@@ -222,7 +225,13 @@ void LoginActiveWin::StartGame() {
     DataCollectMgr::Instance().InitStatsProperty();
     GamePlay::Instance()->started = true;
     LevelMgr::Instance().enterMainStatus = EnterMainStatus::Login;
-    LevelMgr::Instance().LoadLevel();
+    LevelMgr::Instance().LoadLevel({this, &LoginActiveWin::OnLevelFailed});
+}
+
+void LoginActiveWin::OnLevelFailed() {
+    // The saved progress names only hotels of the tables, so the game's own files are what is missing.
+    ZLogger::LogError("The hotel {} could not be loaded", LevelCompontents::Instance().CurChapter());
+    Fail(kHotelFailed);
 }
 
 void LoginActiveWin::OnLevelLoaded() {

@@ -45,6 +45,7 @@ private:
     void StartGame();
 
     /// Ends start-up for good.
+    void OnLevelFailed();
     void Fail(std::string_view status);
     void StopLoading();
 

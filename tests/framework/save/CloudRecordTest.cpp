@@ -1,5 +1,7 @@
+#include "engine/core/Log.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
+#include "framework/save/CloudCheck.h"
 #include "framework/save/CloudRecord.h"
 #include "framework/save/CloudSource.h"
 #include "framework/save/DataUtils.h"
@@ -31,6 +33,11 @@ struct FakeCloud : CloudSource {
     }
 
     std::map<int, int> ItemCounts() const override { return {{1, 3}, {2, 0}}; }
+
+    bool KnowsId(CloudId, std::string_view id) const override { return id == "7" || id == "11"; }
+
+    /// Only the tables know these, so the fake knows only 0 and 11105.
+    bool CanHold(CloudValue, int value, std::string_view) const override { return value == 0 || value == 11105; }
     bool OnFirstLevel() const override { return onFirstLevel; }
 
     std::vector<std::string> uploads;
@@ -78,10 +85,10 @@ TEST_F(CloudRecordTest, MergesByTypeUnlessTheSaveIsNewer) {
     CloudRecord::Merge("DataSaveTimeKey;soon|gold;1");
     EXPECT_FALSE(Preferences::HasKey("gold"));
 
-    CloudRecord::Merge("DataSaveTimeKey;100|gold;5|junk||yinsixieyi;1|diamonds;x|giftcode_A;1|rolename;a;b");
+    CloudRecord::Merge("DataSaveTimeKey;100|gold;5|junk||yinsixieyi;1|diamonds;x|giftcode_7;1|rolename;a;b");
     EXPECT_EQ(Preferences::GetInt("gold"), 5);
-    EXPECT_EQ(Preferences::GetInt("diamonds", -1), 0);
-    EXPECT_EQ(Preferences::GetString("giftcode_A"), "1");
+    EXPECT_FALSE(Preferences::HasKey("diamonds"));
+    EXPECT_EQ(Preferences::GetString("giftcode_7"), "1");
     EXPECT_EQ(Preferences::GetString("rolename"), "a");
     EXPECT_EQ(Preferences::GetInt("energy"), 4);
     EXPECT_FALSE(Preferences::HasKey("yinsixieyi"));
@@ -89,6 +96,102 @@ TEST_F(CloudRecordTest, MergesByTypeUnlessTheSaveIsNewer) {
     CloudRecord::Merge("DataSaveTimeKey;200|gold;6");
     EXPECT_EQ(Preferences::GetInt("gold"), 6);
     EXPECT_EQ(Preferences::GetString("DataSaveTimeKey"), "100");
+}
+
+TEST_F(CloudRecordTest, TheStampCountsWhereverItStandsAndARecordWithoutOneIsOlderThanAnySave) {
+    Preferences::SetString("DataSaveTimeKey", "100");
+    Preferences::SetInt("gold", 7);
+    for (const char* older :
+         {"gold;31337|DataSaveTimeKey;1", "gold;31337", "gold;31337|DataSaveTimeKey;",
+          "DataSaveTimeKey;200|gold;31337|DataSaveTimeKey;50", "DataSaveTimeKey;200|DataSaveTimeKey;x|gold;1"}) {
+        CloudRecord::Merge(older);
+        EXPECT_EQ(Preferences::GetInt("gold"), 7) << older;
+    }
+    CloudRecord::Merge("gold;9|DataSaveTimeKey;100");
+    EXPECT_EQ(Preferences::GetInt("gold"), 9);
+
+    DataUtils::DeleteAll();
+    CloudRecord::Merge("gold;31337");
+    EXPECT_FALSE(Preferences::HasKey("gold")) << "not even a new device takes a record without a stamp";
+}
+
+TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsItsOwnValueElse) {
+    struct Case {
+        std::string key;
+        std::string value;
+        bool merged;
+    };
+    const std::string longName(CloudCheck::kShortTextBytes + 1, 'a');
+    const Case cases[] = {
+        {"gold", "350", true},
+        {"gold", "-5000", false},
+        {"energy", "-100", false},
+        {"diamonds", "2147483648", false},
+        {"diamonds", "2147483647", false},
+        {"diamonds", std::to_string(CloudCheck::kLargestCount), true},
+        {"oneYuanRelive", "1", true},
+        {"oneYuanRelive", "2", false},
+        {"signtime", "20260305120000", true},
+        {"signtime", "", true},
+        {"signtime", "not-a-date", false},
+        {"signtime", "20261305120000", false},
+        {"rolename", "安娜", true},
+        {"rolename", longName, false},
+        {"rolename", "\xff\xfe", false},
+        {"rolename", "a\tb", false},
+        {"guide", std::string(CloudCheck::kLongTextBytes, '1'), true},
+        {"guide", std::string(CloudCheck::kLongTextBytes + 1, '1'), false},
+        {"giftcode_7", "1", true},
+        {"giftcode_7", "2", false},
+        {"giftcode_8", "1", false},
+        {"commonitem_7", "4", true},
+        {"commonitem_99", "4", false},
+        {"commonitem_", "4", false},
+        {"commonitem", "4", false},
+        {"gold_7", "4", false},
+        {"chapterprogress_11", "11105", true},
+        {"chapterprogress_11", "99999999", false},
+        {"headhold_7", "1", true},
+        {"account", "EVIL", false},
+        {"firstrecharge_7", "1", false},
+        {"mailreceiving_7_me", "1", false},
+        {"rolehead", "3", false},
+    };
+    for (const Case& each : cases) {
+        const DataKey* catalogued = PlayerPrefsKey::GetDataKey(PlayerPrefsKey::GetDefKey(each.key));
+        ASSERT_TRUE(catalogued) << each.key;
+        const bool isInt = catalogued->localSaveType == SaveType::Int;
+        const auto stored = [&] {
+            return isInt ? std::to_string(Preferences::GetInt(each.key)) : Preferences::GetString(each.key);
+        };
+        isInt ? Preferences::SetInt(each.key, 6) : Preferences::SetString(each.key, "kept");
+        const std::string before = stored();
+        CloudRecord::Merge(fmt::format("DataSaveTimeKey;1|{};{}", each.key, each.value));
+        EXPECT_EQ(stored(), each.merged ? each.value : before) << each.key << ";" << each.value.substr(0, 20);
+    }
+}
+
+TEST_F(CloudRecordTest, EverySyncedKeySaysWhatItsValueMustBeAndNoLocalKeyIsMerged) {
+    for (const DataKey& key : PlayerPrefsKey::GetDataKeyDic()) {
+        EXPECT_EQ(key.saveServer, key.cloudValue != CloudValue::NotMerged) << key.key;
+    }
+}
+
+TEST_F(CloudRecordTest, TheLogNamesEachRefusedKeyAndWhyButAJunkRecordCannotFloodIt) {
+    LogCapture log;
+    CloudRecord::Merge("DataSaveTimeKey;1|gold;-5|account;EVIL|signtime;soon");
+    EXPECT_TRUE(log.Contains("gold is not merged: it is below zero"));
+    EXPECT_TRUE(log.Contains("account is not merged: only the device keeps it"));
+    EXPECT_TRUE(log.Contains("signtime is not merged: it is no time"));
+
+    std::string junk = "DataSaveTimeKey;1";
+    for (int i = 0; i < 1000; ++i) {
+        junk += fmt::format("|{}{};1", std::string(100, 'x'), i);
+    }
+    LogCapture flood;
+    CloudRecord::Merge(junk);
+    EXPECT_LT(flood.Lines().size(), 30U);
+    EXPECT_TRUE(flood.Contains("980 more pairs"));
 }
 
 TEST_F(CloudRecordTest, OnlyAGrantedReadCountsAsADownloadAndOnlyOneWithoutARecordAsANewPlayer) {

@@ -9,11 +9,14 @@
 #include "framework/core/GamePlay.h"
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
+#include "level/progress/LevelCompontents.h"
 #include "platform/boot/LoginActiveWin.h"
 #include "platform/boot/ProTocolWin.h"
 #include "platform/cloud/ApiPath.h"
 #include "platform/cloud/HttpUtils.h"
 #include "playtest/driver/Widgets.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/FrameworkTest.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/ScriptedBackend.h"
 
@@ -184,6 +187,51 @@ TEST_F(BootTest, ADownloadThatTheStoreRefusesStopsTheBootAndWritesNothingOver) {
         EXPECT_EQ(StoredRecord(openId), record);
     }
     Play("hub\nexpect chapterprogress_11 11104\nexpect gold 180");
+}
+
+TEST_F(BootTest, ASaveThatNamesLevelsThatDoNotExistStillReachesPlayFromTheFurthestThatDo) {
+    Play(R"(allow-error is no level of
+            set chapterprogress_11 99999999
+            set chapterprogress_12 12103
+            set chapterprogress_13 12105
+            set spurlevel 99999999
+            login guest
+            until MainWin)");
+    const LevelCompontents& progress = LevelCompontents::Instance();
+    EXPECT_EQ(progress.CurLevel(), 12103);
+    EXPECT_EQ(progress.CurSpurlevel(), 11501);
+    EXPECT_EQ(progress.GetChapterProgress(11), 0);
+    // What could not be read is left for a build that may know more levels.
+    Play("expect chapterprogress_11 99999999\nexpect spurlevel 99999999");
+}
+
+TEST_F(BootTest, ARecordOfAbsurdValuesLeavesTheSaveAsItWasAndPlayGoesOn) {
+    Play("set chapterprogress_11 11105\nset gold 350\nset signtime 20260304120000");
+    LaunchToButtons();
+    FakeServer::Install().answer.body =
+        R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;99999999999|chapterprogress_11;99999999|)"
+        R"(gold;-5000|energy;-100|signtime;not-a-date|account;EVIL|diamonds;99999999999"}})";
+    Play("tap btnPlayGame\ntap HostLogin/btnOk\nuntil MainWin");
+    EXPECT_EQ(LevelCompontents::Instance().CurLevel(), 11105);
+    Play(R"(expect chapterprogress_11 11105
+            expect gold 350
+            expect signtime 20260304120000
+            expect diamonds)");
+    EXPECT_NE(driver.Saved("account"), "EVIL");
+}
+
+TEST_F(BootTest, AHotelThatCannotLoadStopsTheStartWithWordsForThePlayer) {
+    // A hotel that the tables have but whose prefab is missing, as in an installation that lost a file.
+    files.Write("data/chapter.csv", WholeFile(ShippedDataFolder() / "chapter.csv") +
+                                        "16,16120,20215,hotel_15,,\"5,5,6,40,50,50\",\"8.6,7,4.4,4.2\",\"0.8,0.8\",6,,,"
+                                        "1101,\r\n");
+    files.Write("data/hotels/Chapter16_level.csv", "16101,1,100,0,Gold,135,2,1,,,3,0,\r\n");
+    Play(R"(allow-error Level_16
+            allow-error Chapter16
+            allow-error could not be loaded
+            set chapterprogress_16 16101)");
+    LaunchToButtons();
+    Play("tap btnQuickGame\ntext txtInit 酒店没能打开，请重新安装游戏");
 }
 
 TEST(ProTocolWin, APageHolds310UnitsAndNoHalfCharacter) {

@@ -1,0 +1,88 @@
+#include "framework/save/CloudCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "framework/save/CloudSource.h"
+#include "framework/save/DataKey.h"
+#include "framework/time/TimeUtils.h"
+
+namespace bellhop::CloudCheck {
+namespace {
+
+using Reason = std::optional<std::string>;
+
+bool IsTableValue(CloudValue kind) {
+    return kind >= CloudValue::InstallationLevel;
+}
+
+Reason TextRefusal(std::string_view value, std::size_t longest) {
+    if (value.size() > longest) {
+        return fmt::format("a text of {} bytes is longer than {}", value.size(), longest);
+    }
+    if (EncodeUtf8(DecodeUtf8(value)) != value) {
+        return "the text is not UTF-8";
+    }
+    // No name or list holds them, and each would grow sixfold in the upload's JSON.
+    if (std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) < ' '; })) {
+        return "the text holds control characters";
+    }
+    return std::nullopt;
+}
+
+Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) {
+    const std::optional<int> number = ParseNumber<int>(value);
+    if (!number) {
+        return "it is no integer that the game can hold";
+    }
+    if (*number < 0) {
+        return "it is below zero";
+    }
+    if (*number > kLargestCount) {
+        return fmt::format("it is above {}", kLargestCount);
+    }
+    if (kind == CloudValue::Flag && *number > 1) {
+        return "it is neither 0 nor 1";
+    }
+    if (IsTableValue(kind) && !CloudSource::Get().CanHold(kind, *number, id)) {
+        return "the tables know no such value";
+    }
+    return std::nullopt;
+}
+
+Reason ValueRefusal(CloudValue kind, std::string_view value, std::string_view id) {
+    switch (kind) {
+        case CloudValue::Time:
+            return value.empty() || TimeUtils::TryParse(value) ? std::nullopt : Reason("it is no time");
+        case CloudValue::ShortText:
+            return TextRefusal(value, kShortTextBytes);
+        case CloudValue::LongText:
+            return TextRefusal(value, kLongTextBytes);
+        case CloudValue::Mark:
+            return value == "1" ? std::nullopt : Reason("it is not the mark 1");
+        default:
+            return IntRefusal(kind, value, id);
+    }
+}
+
+}  // namespace
+
+Reason Refusal(const DataKey& catalogued, std::string_view key, std::string_view value) {
+    const std::size_t separator = key.find('_');
+    const bool hasId = separator != std::string_view::npos;
+    const std::string_view id = hasId ? key.substr(separator + 1) : std::string_view();
+    if (catalogued.cloudValue == CloudValue::NotMerged) {
+        return "only the device keeps it";
+    }
+    if (hasId != (catalogued.cloudId != CloudId::None)) {
+        return hasId ? "the key takes no id" : "the key needs an id";
+    }
+    if (hasId && !CloudSource::Get().KnowsId(catalogued.cloudId, id)) {
+        return "the tables know no such id";
+    }
+    return ValueRefusal(catalogued.cloudValue, value, id);
+}
+
+}  // namespace bellhop::CloudCheck

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bellhop {
+
+struct DataKey;
+
+/// Decides whether a pair of a downloaded record may be merged, by what the catalogue says of its key.
+namespace CloudCheck {
+
+/// The largest count: far above any that play reaches, and far enough below the largest integer that what the game
+/// adds to a count cannot overflow it.
+inline constexpr int kLargestCount = 1'000'000'000;
+/// The longest short text: well above any name or id that a platform gives, and small enough that the record of
+/// merged values stays far below what the backend takes.
+inline constexpr std::size_t kShortTextBytes = 256;
+/// The longest list: well above the league's ranking of names, the longest that a model writes.
+inline constexpr std::size_t kLongTextBytes = 16 * 1024;
+
+/// Why the pair may not be merged, in words for the log; nothing when it may. `key` is the stored key of the pair, and
+/// `catalogued` its row of the catalogue.
+std::optional<std::string> Refusal(const DataKey& catalogued, std::string_view key, std::string_view value);
+
+}  // namespace CloudCheck
+}  // namespace bellhop
