@@ -1,19 +1,18 @@
 #pragma once
 
-#include <chrono>
 #include <random>
 
 #include "app/GameOptions.h"
+#include "engine/loop/SystemClocks.h"
 
 namespace bellhop {
 
-/// The options of a run for a person: their profile, the real clock, real chance and the sound card.
-inline GameOptions DesktopOptions() {
+/// The options of a run for a person: their profile, the calendar at `launch`, real chance and the sound card.
+inline GameOptions DesktopOptions(const LaunchTime& launch) {
     GameOptions options;
     options.engine.profile = Preferences::DefaultProfile();
     options.engine.seed = std::random_device()();
-    options.engine.unixTime =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    options.engine.unixTime = launch.calendar;
     options.engine.audio = Audio::Output::Deferred;
     return options;
 }

@@ -11,7 +11,9 @@
 int main(int argc, char** argv) try {
     using namespace bellhop;
 
-    GameOptions options = DesktopOptions();
+    const SystemClocks clocks = SystemClocks::OfMachine();
+    const LaunchTime launch(clocks);
+    GameOptions options = DesktopOptions(launch);
     options.boot = false;
     options.engine.audio = Audio::Output::None;
     // The back office keeps no save of its own, so it can run beside the game.
@@ -34,7 +36,7 @@ int main(int argc, char** argv) try {
     Game game(options);
     OpenBackOffice(scene, profile);
     Display display({.title = "铃铛酒店 · 后台"});
-    RunOnDesktop(game.engine(), display);
+    RunOnDesktop(game.engine(), display, clocks, launch);
     return 0;
 } catch (const std::exception& error) {
     bellhop::Log::Error(error.what());

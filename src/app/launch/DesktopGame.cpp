@@ -43,8 +43,9 @@ void Start(DesktopRun& run, const GameOptions& options, const Display::Options& 
 
 }  // namespace
 
-int PlayOnDesktop(int argc, const char* const* argv, const ShowLaunchNotice& show) {
-    GameOptions options = DesktopOptions();
+int PlayOnDesktop(int argc, const char* const* argv, const ShowLaunchNotice& show, const SystemClocks& clocks) {
+    const LaunchTime launch(clocks);
+    GameOptions options = DesktopOptions(launch);
     Display::Options window{.title = "铃铛酒店"};
 
     CLI::App app("Bellhop, a hotel time-management game");
@@ -74,7 +75,7 @@ int PlayOnDesktop(int argc, const char* const* argv, const ShowLaunchNotice& sho
         ReportLaunchFailure(error, {options.engine.profile, options.settings}, show);
         return 1;
     }
-    RunOnDesktop(run.game->engine(), *run.display);
+    RunOnDesktop(run.game->engine(), *run.display, clocks, launch);
     return 0;
 }
 

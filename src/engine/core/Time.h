@@ -23,10 +23,11 @@ public:
     /// Seconds that the current frame really covers, however long; what the game's timers count.
     static float RealDelta() { return Get().realDelta_; }
 
-    /// Real seconds since launch; monotonic, and not capped as Delta is.
+    /// Real seconds since launch, a sleep of the machine included; monotonic, and not capped as Delta is.
     static double SinceStart() { return Get().sinceStart_; }
 
-    /// The device's clock, in seconds since 1970.
+    /// The device's clock, in seconds since 1970: its calendar at launch and the real time since, whatever the user has
+    /// set it to since.
     static double UnixNow() { return Get().unixStart_ + SinceStart(); }
 
     static std::int64_t Frame() { return Get().frame_; }
@@ -38,6 +39,9 @@ public:
         sinceStart_ += seconds;
         ++frame_;
     }
+
+    /// Lets `seconds` go by between frames without a frame's counting them.
+    void Pass(double seconds) { sinceStart_ += seconds; }
 
     int targetFrameRate = 60;
 

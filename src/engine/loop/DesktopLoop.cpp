@@ -1,10 +1,8 @@
 #include "engine/loop/DesktopLoop.h"
 
 #include <fmt/format.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -41,26 +39,26 @@ double SecondsSinceLaunch() {
     std::string field;
     for (int number = 3; number <= 22 && fields >> field; ++number) {
     }
-    timespec now{};
-    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+    if (!fields) {
         return -1;
     }
-    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+    return SystemClocks::OfMachine().sinceBoot() - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace
 
-void RunOnDesktop(Engine& engine, Display& display) {
-    using Clock = std::chrono::steady_clock;
+void RunOnDesktop(Engine& engine, Display& display, const SystemClocks& clocks, const LaunchTime& launch) {
     Application& application = Application::Get();
     SceneRenderer renderer;
     Painter painter;
     bool firstFrame = true;
-    for (Clock::time_point last = Clock::now(); !application.quitting;) {
+    double last = clocks.sinceBoot();
+    // No frame covers the launch, lest the timers that the first one starts run out at once.
+    engine.PassTime(last - launch.sinceBoot);
+    while (!application.quitting) {
         if (ForwardEvents(display) || display.IsVisible()) {
-            const Clock::time_point now = Clock::now();
-            engine.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+            const double now = clocks.sinceBoot();
+            engine.Frame(now - std::exchange(last, now));
         }
         if (!display.IsVisible()) {
             Http::Update();

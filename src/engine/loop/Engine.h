@@ -30,7 +30,7 @@ public:
         /// Where the save lives; empty keeps it in memory.
         std::filesystem::path profile;
         std::uint64_t seed = 1;
-        /// The device's clock at launch, in seconds since 1970.
+        /// The device's calendar at launch, in seconds since 1970.
         double unixTime = 0;
         Audio::Output audio = Audio::Output::None;
         /// Stands between the save and the disk; see Preferences.
@@ -45,6 +45,9 @@ public:
 
     /// Runs the frame that comes `seconds` after the previous one.
     void Frame(double seconds);
+
+    /// Moves the clocks on by `seconds` before the first frame, which no timer, movement or fixed step counts.
+    void PassTime(double seconds) { time_.Pass(seconds); }
 
     /// Tells the game that it has lost the focus and is ending, and lets its uploads finish.
     void Close();

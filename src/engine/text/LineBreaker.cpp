@@ -26,6 +26,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
+bool IsPunctuation(char32_t code) {
+    return kNeverFirst.find(code) != kNeverFirst.npos || kNeverLast.find(code) != kNeverLast.npos;
+}
+
 }  // namespace
 
 LineBreaker::LineBreaker(std::span<const StyledChar> chars, float emptySize) : chars_(chars), emptySize_(emptySize) {
@@ -39,11 +43,43 @@ std::vector<TextLine> LineBreaker::Break(float width) const {
     std::vector<TextLine> lines;
     for (std::size_t begin = 0; begin < chars_.size(); begin = lines.back().end) {
         lines.push_back(LineFrom(begin, width));
+        if (lines.size() > 1 && EndsParagraph(lines.back()) && !EndsParagraph(lines[lines.size() - 2]) &&
+            IsLoneCharacter(lines.back())) {
+            GiveLastLineCompany(lines, width);
+        }
     }
     if (chars_.empty() || chars_.back().code == U'\n') {
         lines.push_back({chars_.size(), chars_.size(), 0, emptySize_});
     }
     return lines;
+}
+
+bool LineBreaker::EndsParagraph(const TextLine& line) const {
+    return line.end == chars_.size() || chars_[line.end - 1].code == U'\n';
+}
+
+bool LineBreaker::IsLoneCharacter(const TextLine& line) const {
+    const auto counts = [](const StyledChar& c) { return c.code > U' ' && !IsPunctuation(c.code); };
+    return std::ranges::count_if(chars_.subspan(line.begin, line.end - line.begin), counts) == 1;
+}
+
+void LineBreaker::GiveLastLineCompany(std::vector<TextLine>& lines, float width) const {
+    TextLine& before = lines[lines.size() - 2];
+    if (before.splitsWord) {
+        return;
+    }
+    for (std::size_t at = before.end - 1; at > before.begin; --at) {
+        if (!MayBreakBetween(chars_[at - 1].code, chars_[at].code)) {
+            continue;
+        }
+        // Only when the two lines still need no third.
+        const TextLine last = LineFrom(at, width);
+        if (last.end == lines.back().end) {
+            before = Measured(before.begin, at);
+            lines.back() = last;
+        }
+        return;
+    }
 }
 
 TextLine LineBreaker::LineFrom(std::size_t begin, float width) const {

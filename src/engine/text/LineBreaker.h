@@ -20,7 +20,7 @@ struct TextLine {
 };
 
 /// Breaks a text into lines: between Chinese characters and after spaces, but never before closing punctuation or after
-/// opening punctuation.
+/// opening punctuation, and never so that a paragraph's last line holds a single character and its punctuation.
 class LineBreaker {
 public:
     /// `emptySize` is the size of a line without characters. The characters must outlive the breaker.
@@ -32,6 +32,11 @@ public:
     std::vector<TextLine> Break(float width) const;
 
 private:
+    bool EndsParagraph(const TextLine& line) const;
+    /// One character, besides punctuation and white space.
+    bool IsLoneCharacter(const TextLine& line) const;
+    /// Ends the line before the last at its previous break, where the last line then still holds the rest.
+    void GiveLastLineCompany(std::vector<TextLine>& lines, float width) const;
     TextLine LineFrom(std::size_t begin, float width) const;
     TextLine Measured(std::size_t begin, std::size_t end, bool splitsWord = false) const;
 

@@ -1,15 +1,9 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <condition_variable>
-#include <csignal>
-#include <cstdlib>
 #include <map>
-#include <mutex>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "app/Game.h"
 #include "app/launch/DamagedStores.h"
@@ -19,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/time/TimerMgr.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "tests/app/launch/DesktopLaunch.h"
 #include "tests/support/OwnDisk.h"
 #include "ui/window/WindowMgr.h"
 
@@ -37,35 +32,6 @@ struct Launch {
     int exitCode = 0;
     std::vector<LaunchNotice> shown;
     std::vector<std::string> loggedErrors;
-};
-
-/// Keeps a launch that wrongly succeeds from opening a window and playing on, while it lives; or, with `drawNowhere`,
-/// lets it play in a window and with a sound card that nobody sees or hears.
-class NoDesktop {
-public:
-    explicit NoDesktop(bool drawNowhere = false) {
-        for (const char* variable : kVariables) {
-            if (const char* value = std::getenv(variable)) {
-                kept_.emplace_back(variable, value);
-            }
-            unsetenv(variable);
-        }
-        if (drawNowhere) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-    }
-    ~NoDesktop() {
-        for (const auto& [variable, value] : kept_) {
-            setenv(variable, value.c_str(), 1);
-        }
-    }
-    NoDesktop(const NoDesktop&) = delete;
-    NoDesktop& operator=(const NoDesktop&) = delete;
-
-private:
-    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
-    std::vector<std::pair<const char*, std::string>> kept_;
 };
 
 Launch PlayWith(const std::vector<std::string>& arguments) {
@@ -126,13 +92,6 @@ TEST(LaunchFailure, ACommandLineOrSettingsFileThatCannotBeUsedIsShownWithItsFaul
     const Launch version = PlayWith({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.shown, IsEmpty());
-}
-
-/// A profile that a game has used.
-void MakeProfile(const std::filesystem::path& profile) {
-    const Preferences preferences(profile);
-    Preferences::SetInt("gold", 5);
-    Preferences::Commit();
 }
 
 TEST(LaunchFailure, AFullOrReadOnlyDiskSaysWhichFolderAndWhatToDo) {
@@ -211,34 +170,6 @@ TEST(LaunchFailure, AFirstScenePrefabThatCannotBeReadIsNamed) {
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("UIRoot.prefab")));
 }
 
-/// Closes the game from outside, as the desktop does when the user logs out, unless it has ended by itself in time.
-class PlayLimit {
-public:
-    explicit PlayLimit(std::chrono::seconds limit)
-        : watcher_([this, limit] {
-              std::unique_lock lock(mutex_);
-              if (!ended_.wait_for(lock, limit, [this] { return over_; })) {
-                  kill(getpid(), SIGTERM);
-              }
-          }) {}
-    ~PlayLimit() {
-        {
-            const std::lock_guard lock(mutex_);
-            over_ = true;
-        }
-        ended_.notify_one();
-        watcher_.join();
-    }
-    PlayLimit(const PlayLimit&) = delete;
-    PlayLimit& operator=(const PlayLimit&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool over_ = false;
-    std::thread watcher_;
-};
-
 /// A launch that starts, in a window that draws nowhere. Each notice is recorded and, as the player would, closed; the
 /// game then plays on until the new player is asked for consent, the first thing that a new game asks, or until it has
 /// played too long.
@@ -271,9 +202,6 @@ StartedLaunch PlayToFirstQuestion(const std::filesystem::path& profile) {
     started.launch.loggedErrors = log.Errors();
     return started;
 }
-
-/// Not an SQLite file at all.
-const std::string kGarbage(2000, 'x');
 
 TEST(LaunchFailure, AFileThatCannotBeReadIsShownAndKeptAndTheGameStartsAnew) {
     constexpr const char* kDamagedTitle = "铃铛酒店的存档已损坏";

@@ -33,11 +33,14 @@ protected:
 };
 
 TEST_F(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndEnglish) {
+    // From 1200 on, the last line of a paragraph never holds one character alone, with or without its punctuation.
     const std::pair<const char*, const char*> cases[] = {
-        {"欢迎来到酒店", "欢迎来到|酒店"},     {"欢迎光临，请进", "欢迎光|临，请进"},
-        {"请阅读《协议》", "请阅读|《协议》"}, {"共获得1200金币", "共获得|1200金|币"},
-        {"go to hotel", "go to |hotel"},       {"go to\u00A0bed", "go |to\u00A0bed"},
-        {"一\r\n\n二", "一\n|\n|二"},          {"123456789", "123456|789"},
+        {"欢迎来到酒店", "欢迎来到|酒店"},      {"欢迎光临，请进", "欢迎光|临，请进"},
+        {"请阅读《协议》", "请阅读|《协议》"},  {"共获得1200金币", "共获得|1200|金币"},
+        {"go to hotel", "go to |hotel"},        {"go to\u00A0bed", "go |to\u00A0bed"},
+        {"一\r\n\n二", "一\n|\n|二"},           {"123456789", "123456|789"},
+        {"一二三四五", "一二三|四五"},          {"您有未到账的购买吗？", "您有未到|账的购|买吗？"},
+        {"一二三四五\n六", "一二三|四五\n|六"}, {"一二三四五六七八九", "一二三四|五六七|八九"},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(TextLayout(text, kPlain, kBox)), lines);
