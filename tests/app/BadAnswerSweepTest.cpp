@@ -43,31 +43,6 @@ constexpr std::size_t kAnswerStride = 2;
 constexpr std::size_t kAnswerStride = 1;
 #endif
 
-/// Bad answers that the game of this branch still believes, with its fault: each goes once the mend of its fault is in.
-struct AwaitedMend {
-    std::string_view request;
-    std::vector<std::string_view> answers;
-    std::string_view fault;
-};
-
-const AwaitedMend kAwaitedMends[] = {
-    {"RecordDownload",
-     {"DataFieldsAsNumbers"},
-     "a record that is a number is read as a record without a stamp, which is merged nowhere, so a new device starts "
-     "as a new player and its first upload replaces the record"},
-    {"RecordDownload",
-     {"TimeThatCannotBeTrue"},
-     "a stored time of the cloud record is merged in any year, the year 9999 too"},
-};
-
-const AwaitedMend* AwaitedMendOf(std::string_view request, std::string_view answer) {
-    const auto names = [&](const AwaitedMend& mend) {
-        return mend.request == request && std::ranges::find(mend.answers, answer) != mend.answers.end();
-    };
-    const auto found = std::ranges::find_if(kAwaitedMends, names);
-    return found == std::end(kAwaitedMends) ? nullptr : &*found;
-}
-
 const SweptFlow& FlowNamed(std::string_view name) {
     const auto& flows = SweptFlows();
     return *std::ranges::find(flows, name, &SweptFlow::name);
@@ -325,7 +300,6 @@ const char* SituationName(Situation situation) {
 }
 
 TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndTheGameGoesOnOrSaysWhy) {
-    std::string awaited;
     for (const Situation situation : Request().situations) {
         const auto reference = Run(situation, nullptr);
         ASSERT_TRUE(reference.playing) << SituationName(situation) << " does not come to play: " << reference.stuck;
@@ -338,10 +312,6 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
             const BadAnswer& answer = answers[index];
             // What an answer of that kind says can only leave a device as the honest one if the device held it.
             if (answer.expect == Expect::AsHonest && situation == Situation::NewDevice) {
-                continue;
-            }
-            if (const AwaitedMend* mend = AwaitedMendOf(Request().name, answer.name)) {
-                awaited += fmt::format("\n  {}, answered {}: {}", SituationName(situation), answer.name, mend->fault);
                 continue;
             }
             SCOPED_TRACE(fmt::format("{}, answered {}", SituationName(situation), answer.name));
@@ -365,22 +335,14 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
         }
         driver.allowedErrors.pop_back();
     }
-    if (!awaited.empty()) {
-        GTEST_SKIP() << "answers that the game still believes, until the mends of their faults are in:" << awaited;
-    }
 }
 
 /// A save that names what the tables do not have, as one that an earlier build wrote from a record that it believed.
 class DamagedSaveTest : public BadAnswerSweepTest {};
 
 TEST_F(DamagedSaveTest, ASaveThatNamesWhatDoesNotExistStillComesToPlayOrSaysWhy) {
-    std::string awaited;
     for (const char* damage : {"set chapterprogress_11 99999999", "set chapterprogress_11 -5", "set spurlevel 99999",
                                "set upgradeitemlevel_11002 -3", "set commonitem_1003 -20"}) {
-        if (const AwaitedMend* mend = AwaitedMendOf("DamagedSave", damage)) {
-            awaited += fmt::format("\n  {}: {}", damage, mend->fault);
-            continue;
-        }
         SCOPED_TRACE(damage);
         driver.allowedErrors.emplace_back("");
         const auto outcome = Run(Situation::Progress, nullptr, damage);
@@ -389,9 +351,6 @@ TEST_F(DamagedSaveTest, ASaveThatNamesWhatDoesNotExistStillComesToPlayOrSaysWhy)
             << "the game neither goes on nor says what is wrong: " << Describe(outcome);
         driver.RequireCleanLog();
         driver.allowedErrors.pop_back();
-    }
-    if (!awaited.empty()) {
-        GTEST_SKIP() << "saves that still stop the game, until the mends of their faults are in:" << awaited;
     }
 }
 

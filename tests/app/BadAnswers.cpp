@@ -196,8 +196,7 @@ std::vector<BadAnswer> AbsurdRecords() {
             Expect::AsHonest),
         StoredValue(
             "NoStamp", std::string(DataUtils::playerSaveDataKey),
-            [](const std::string& record) { return WithPair(WithoutStamp(record), "gold", "31337"); },
-            Expect::AsHonest),
+            [](const std::string& record) { return WithPair(WithoutStamp(record), "gold", "31337"); }, Expect::Unread),
         StoredValue(
             "RecordTooLongForTheStore", std::string(DataUtils::playerSaveDataKey),
             [](const std::string& record) { return WithPair(record, "rolename", std::string(kHugeText, 'x')); },

@@ -52,10 +52,22 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     return std::nullopt;
 }
 
+/// A stored time is empty, or one that a clock could have read: a year such as 9999 would hold its countdown for ever.
+Reason TimeRefusal(std::string_view value) {
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<DateTime> time = TimeUtils::TryParse(value);
+    if (!time) {
+        return "it is no time";
+    }
+    return TimeUtils::CanBeNow(*time) ? std::nullopt : Reason("no clock reads that time");
+}
+
 Reason ValueRefusal(CloudValue kind, std::string_view value, std::string_view id) {
     switch (kind) {
         case CloudValue::Time:
-            return value.empty() || TimeUtils::TryParse(value) ? std::nullopt : Reason("it is no time");
+            return TimeRefusal(value);
         case CloudValue::ShortText:
             return TextRefusal(value, kShortTextBytes);
         case CloudValue::LongText:

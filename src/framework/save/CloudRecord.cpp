@@ -178,19 +178,19 @@ std::string Build(const CloudSource& source, bool includeLocal) {
     return record;
 }
 
-void Merge(std::string_view record) {
+bool Merge(std::string_view record) {
     // An account that has stored nothing yet.
     if (record.empty()) {
-        return;
+        return true;
     }
     const std::vector<std::string_view> items = Split(record, kItemSeparator);
     const std::optional<std::int64_t> stamp = ReadStamp(items);
     if (!stamp) {
-        Log::Warning("The cloud record bears no change stamp that can be read, so it is older than any save");
-        return;
+        Log::Warning("The cloud record bears no change stamp that can be read, so it cannot be read at all");
+        return false;
     }
     if (*stamp < LocalStamp()) {
-        return;
+        return true;
     }
     RefusalLog refusals;
     for (const std::string_view item : items) {
@@ -199,6 +199,7 @@ void Merge(std::string_view record) {
             MergeValue(parts[0], parts[1], refusals);
         }
     }
+    return true;
 }
 
 }  // namespace bellhop::CloudRecord

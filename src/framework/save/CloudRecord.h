@@ -19,7 +19,9 @@ void AddUpLoadData(std::string& record, std::string_view key, std::string_view v
 std::string Build(const CloudSource& source, bool includeLocal);
 
 /// Writes the record's values into the save, unless it is older than the save. It removes nothing and never stamps.
-void Merge(std::string_view record);
+/// Answers false for a record that cannot be read as a whole, as it bears no change stamp that can be read: none that
+/// the game wrote, so what the server holds is unknown.
+bool Merge(std::string_view record);
 
 }  // namespace CloudRecord
 }  // namespace bellhop

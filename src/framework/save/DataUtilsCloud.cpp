@@ -25,14 +25,14 @@ void DataUtils::OnSyncEnd(bool result, const std::string& data) {
     // Starting blank after a refusal, or a reply that makes no sense, would lead to an upload over the player's real
     // record. Only a granted read without a record is a new player.
     const auto reply = ServerBackData::Granted(result, data, std::string(playerSaveDataKey));
-    if (!reply) {
+    if (reply && reply->data) {
+        ZLogger::Log("取得服务器数据：{}", *reply->data);
+    }
+    // A record that cannot be read is held as one that could not be downloaded: playing on blank would upload over it.
+    if (!reply || (reply->data && !CloudRecord::Merge(*reply->data))) {
         Log::Warning("The player's record could not be downloaded");
         EvtManager::Instance().DispatchEvent(EvtName::OnPlayerDataUpdated, {false});
         return;
-    }
-    if (reply->data) {
-        ZLogger::Log("取得服务器数据：{}", *reply->data);
-        CloudRecord::Merge(*reply->data);
     }
     EvtManager::Instance().DispatchEvent(EvtName::OnPlayerDataUpdated,
                                          reply->data ? Args{true, *reply->data} : Args{true, nullptr});

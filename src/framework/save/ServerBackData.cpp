@@ -13,10 +13,16 @@ using JsonFields::Json;
 /// How much of a server's words the log quotes.
 constexpr std::size_t kQuotedBytes = 200;
 
+/// The store keeps texts: a value of any other kind is none that the game wrote.
+std::optional<std::string> StoredText(const Json& data, const std::string& key) {
+    const auto value = data.find(key);
+    return value != data.end() && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
+}
+
 ServerBackData Read(const Json& reply, const std::string& key) {
     const Json* data = JsonFields::Child(reply, "data");
     return {.code = JsonFields::Text(reply, "code").value_or(""),
-            .data = data ? JsonFields::Text(*data, key) : std::nullopt,
+            .data = data ? StoredText(*data, key) : std::nullopt,
             .message = JsonFields::Text(reply, "message").value_or("")};
 }
 
@@ -27,7 +33,7 @@ bool HoldsValueOrNone(const Json& reply, const std::string& key) {
         return true;
     }
     const auto value = data->is_object() ? data->find(key) : data->end();
-    return data->is_object() && (value == data->end() || value->is_null() || JsonFields::Text(*data, key));
+    return data->is_object() && (value == data->end() || value->is_null() || value->is_string());
 }
 
 }  // namespace

@@ -98,20 +98,26 @@ TEST_F(CloudRecordTest, MergesByTypeUnlessTheSaveIsNewer) {
     EXPECT_EQ(Preferences::GetString("DataSaveTimeKey"), "100");
 }
 
-TEST_F(CloudRecordTest, TheStampCountsWhereverItStandsAndARecordWithoutOneIsOlderThanAnySave) {
+TEST_F(CloudRecordTest, TheStampCountsWhereverItStandsAndARecordWithoutOneCannotBeRead) {
     Preferences::SetString("DataSaveTimeKey", "100");
     Preferences::SetInt("gold", 7);
-    for (const char* older :
-         {"gold;31337|DataSaveTimeKey;1", "gold;31337", "gold;31337|DataSaveTimeKey;",
-          "DataSaveTimeKey;200|gold;31337|DataSaveTimeKey;50", "DataSaveTimeKey;200|DataSaveTimeKey;x|gold;1"}) {
-        CloudRecord::Merge(older);
-        EXPECT_EQ(Preferences::GetInt("gold"), 7) << older;
+    struct Case {
+        const char* record;
+        bool readable;
+    };
+    for (const Case older : {Case{"gold;31337|DataSaveTimeKey;1", true}, Case{"gold;31337", false},
+                             Case{"gold;31337|DataSaveTimeKey;", false}, Case{"12345", false},
+                             Case{"DataSaveTimeKey;200|gold;31337|DataSaveTimeKey;50", true},
+                             Case{"DataSaveTimeKey;200|DataSaveTimeKey;x|gold;1", false}}) {
+        EXPECT_EQ(CloudRecord::Merge(older.record), older.readable) << older.record;
+        EXPECT_EQ(Preferences::GetInt("gold"), 7) << older.record;
     }
-    CloudRecord::Merge("gold;9|DataSaveTimeKey;100");
+    EXPECT_TRUE(CloudRecord::Merge("gold;9|DataSaveTimeKey;100"));
     EXPECT_EQ(Preferences::GetInt("gold"), 9);
+    EXPECT_TRUE(CloudRecord::Merge("")) << "an account that has stored nothing";
 
     DataUtils::DeleteAll();
-    CloudRecord::Merge("gold;31337");
+    EXPECT_FALSE(CloudRecord::Merge("gold;31337"));
     EXPECT_FALSE(Preferences::HasKey("gold")) << "not even a new device takes a record without a stamp";
 }
 
@@ -135,6 +141,8 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
         {"signtime", "", true},
         {"signtime", "not-a-date", false},
         {"signtime", "20261305120000", false},
+        {"signtime", "99991231235959", false},
+        {"signtime", "19700101000000", false},
         {"rolename", "安娜", true},
         {"rolename", longName, false},
         {"rolename", "\xff\xfe", false},

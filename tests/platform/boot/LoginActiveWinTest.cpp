@@ -171,7 +171,10 @@ TEST_F(BootTest, ADownloadThatTheStoreRefusesStopsTheBootAndWritesNothingOver) {
     // The account on a new device, whose save is untouched but for the consent.
     UseASecondDevice();
     Play("host isReadyLogin ok\nlaunch\ntap SurePopWin/btnSure\nsee btnPlayGame\nclose");
-    for (const char* refusal : {R"({"code":"1","message":"busy"})", R"({"code":"1","data":{"PlayerSaveData":""}})"}) {
+    // Refusals, and records that the game cannot have written: a number, and a text without a change stamp.
+    for (const char* refusal : {R"({"code":"1","message":"busy"})", R"({"code":"1","data":{"PlayerSaveData":""}})",
+                                R"({"code":"0","data":{"PlayerSaveData":12345}})",
+                                R"({"code":"0","data":{"PlayerSaveData":"gold;31337"}})"}) {
         SCOPED_TRACE(refusal);
         Play("launch\nsee btnPlayGame");
         ScriptedBackend::Install(driver.Options().engine.profile,
