@@ -11,6 +11,9 @@
 namespace bellhop {
 namespace {
 
+constexpr int kAttempts = 3;
+constexpr Uint32 kPauseMilliseconds = 500;
+
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
     return value && *value;
@@ -35,11 +38,19 @@ bool ShowErrorBox(const std::string& title, const std::string& text) {
     if (!DesktopAtHand()) {
         return false;
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
-        Log::Warning(fmt::format("the error cannot be shown in a box: {}", SDL_GetError()));
-        return false;
+    // The box is drawn by a process of its own, which a busy desktop now and then fails to start: it is tried again
+    // before the player is left with the terminal's line alone.
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) {
+            return true;
+        }
+        Log::Warning(
+            fmt::format("the error cannot be shown in a box ({} of {}): {}", attempt, kAttempts, SDL_GetError()));
+        if (attempt < kAttempts) {
+            SDL_Delay(kPauseMilliseconds);
+        }
     }
-    return true;
+    return false;
 }
 
 }  // namespace bellhop
