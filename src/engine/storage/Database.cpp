@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -167,10 +169,19 @@ void Database::Transaction(const std::function<void()>& work, bool durable) {
 }
 
 void Database::Sync() {
-    // A checkpoint waits for the write-ahead log and then for the file that it is copied into.
-    if (Run("PRAGMA wal_checkpoint(FULL)").at(0).Int(0) != 0) {
-        throw StorageError(fmt::format("{}: another program holds the file", file_.string()),
-                           StorageError::Cause::InUse);
+    // What the commits that did not wait for the disk wrote is in the write-ahead log, so waiting for that file is all
+    // that makes it durable. A checkpoint would wait for it as well, but also for every program that reads the file.
+    sqlite3_file* log = nullptr;
+    Check(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)));
+    if (log == nullptr || log->pMethods == nullptr) {
+        // Without a write-ahead log, every commit has waited for the disk.
+        return;
+    }
+    if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        const int reason = errno;
+        throw StorageError(
+            fmt::format("{}: its log cannot be put on the disk: {}", file_.string(), std::strerror(reason)),
+            StorageError::CauseOf(reason));
     }
 }
 

@@ -53,7 +53,8 @@ public:
     /// returns, with all before it; any other survives the process being killed, but a power cut may lose it.
     void Transaction(const std::function<void()>& work, bool durable = true);
 
-    /// Puts every transaction so far on the disk, as a durable one would.
+    /// Puts every transaction so far on the disk, as a durable one would. Like every commit, it waits for no program
+    /// that reads the file.
     void Sync();
 
 private:

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/core/Log.h"
@@ -123,6 +124,41 @@ TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWro
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_TRUE(Preferences::CommitFrame());
     EXPECT_THAT(asked, ElementsAre(false, true, true));
+}
+
+TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    std::vector<bool> asked;
+    Preferences preferences(profile.Path(), [&](bool durable) {
+        asked.push_back(durable);
+        return true;
+    });
+    Preferences::SetInt("gold", 7);
+    ASSERT_TRUE(Preferences::Commit());
+
+    // A backup tool or a database browser, in the midst of a read that began before the frames below.
+    Database reader(profile.Path() / "preferences.db");
+    reader.Run("BEGIN");
+    const auto gold = [&reader] { return reader.Run("SELECT value FROM preferences WHERE key = 'gold'").at(0).Int(0); };
+    ASSERT_EQ(gold(), 7);
+
+    const auto start = std::chrono::steady_clock::now();
+    Preferences::SetInt("gold", 8);
+    EXPECT_TRUE(Preferences::CommitFrame());
+    // Nothing is new, but the frame's write must be made durable.
+    EXPECT_TRUE(Preferences::Commit());
+    Preferences::SetInt("gold", 9);
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_FALSE(Preferences::Failing());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_THAT(asked, ElementsAre(true, false, true, true));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    // The reader was held all along, and sees the commits once it reads anew.
+    EXPECT_EQ(gold(), 7);
+    reader.Run("COMMIT");
+    EXPECT_EQ(gold(), 9);
 }
 
 constexpr int kKeysPerFrame = 20;
