@@ -1,7 +1,10 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -57,6 +60,25 @@ StorageError::Cause CauseOfFailure(int result, sqlite3* connection) {
     }
 }
 
+/// Refuses a file, or the log or shared memory beside it, that may not be written. SQLite would open it for reading
+/// only, without a word, and create the others beside it just as unwritable, so that giving the file its permission
+/// back would not be enough.
+void RefuseUnwritable(const std::filesystem::path& file) {
+    std::vector<std::string> refused;
+    int reason = 0;
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const std::string name = file.string() + part;
+        if (faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+            reason = errno;
+            refused.push_back(name);
+        }
+    }
+    if (!refused.empty()) {
+        throw StorageError(fmt::format("{} may not be written: {}", fmt::join(refused, ", "), std::strerror(reason)),
+                           StorageError::CauseOf(reason));
+    }
+}
+
 }  // namespace
 
 std::int64_t Database::Row::Int(std::size_t column) const {
@@ -86,6 +108,9 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
 }
 
 void Database::Open() {
+    if (!file_.empty()) {
+        RefuseUnwritable(file_);
+    }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file_.empty() ? ":memory:" : file_.c_str(), &connection);
     connection_.reset(connection);

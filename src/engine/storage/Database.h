@@ -37,7 +37,8 @@ public:
     };
 
     /// Opens or creates the file; an empty path gives a database in memory. A damaged file is reported, moved to
-    /// "<name>.damaged-<n>" and replaced by an empty one.
+    /// "<name>.damaged-<n>" and replaced by an empty one. A file that may not be written is refused, as it could keep
+    /// nothing.
     explicit Database(const std::filesystem::path& file = {});
 
     /// Where the damaged file that this one replaced is kept; empty when the file could be read.
