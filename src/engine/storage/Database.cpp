@@ -70,11 +70,12 @@ void RefuseUnwritable(const std::filesystem::path& file) {
         const std::string name = file.string() + part;
         if (faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
             reason = errno;
-            refused.push_back(name);
+            refused.push_back(file.filename().string() + part);
         }
     }
     if (!refused.empty()) {
-        throw StorageError(fmt::format("{} may not be written: {}", fmt::join(refused, ", "), std::strerror(reason)),
+        throw StorageError(fmt::format("{}: {} may not be written: {}", file.parent_path().string(),
+                                       fmt::join(refused, ", "), std::strerror(reason)),
                            StorageError::CauseOf(reason));
     }
 }

@@ -159,7 +159,7 @@ TEST(LaunchFailure, ASaveThatMayNotBeWrittenSaysWhichFileAndWhatToDo) {
         EXPECT_THAT(*answer, AllOf(HasSubstr("游戏无法写入存档文件夹"), HasSubstr("\n" + profile.string() + "\n"),
                                    HasSubstr("请检查这个文件夹和里面的文件的权限"),
                                    HasSubstr("Check the permissions of the folder and\nits files"),
-                                   HasSubstr("Details: " + (profile / file).string() + " may not be written")));
+                                   HasSubstr("Details: " + profile.string() + ": " + file + " may not be written")));
     }
 }
 

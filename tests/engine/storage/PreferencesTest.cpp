@@ -139,10 +139,10 @@ TEST(Preferences, ASaveThatMayNotBeWrittenIsRefusedAndLeftAsItWas) {
     if (!answer) {
         GTEST_SKIP() << "this system gives no process a user whom a file's permissions bind";
     }
-    const std::string refused = "unwritable: " + save.string();
+    const std::string refused = "unwritable: " + profile.Path().string() + ": preferences.db";
     EXPECT_THAT(*answer, testing::StrEq("saved in play\n" + refused + " may not be written: Permission denied\n" +
-                                        "2 files\ngold 6\n" + refused + "-wal, " + save.string() +
-                                        "-shm may not be written: Permission denied\ngold 6\n"));
+                                        "2 files\ngold 6\n" + refused + "-wal, preferences.db-shm" +
+                                        " may not be written: Permission denied\ngold 6\n"));
 }
 
 TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
