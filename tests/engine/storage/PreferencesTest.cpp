@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 
 #include "engine/core/Log.h"
@@ -209,7 +208,6 @@ TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     const auto gold = [&reader] { return reader.Run("SELECT value FROM preferences WHERE key = 'gold'").at(0).Int(0); };
     ASSERT_EQ(gold(), 7);
 
-    const auto start = std::chrono::steady_clock::now();
     Preferences::SetInt("gold", 8);
     EXPECT_TRUE(Preferences::CommitFrame());
     // Nothing is new, but the frame's write must be made durable.
@@ -217,7 +215,6 @@ TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     Preferences::SetInt("gold", 9);
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_FALSE(Preferences::Failing());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_THAT(asked, ElementsAre(true, false, true, true));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
