@@ -3,17 +3,16 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <string_view>
+
+#include "tests/support/ChildProcess.h"
 
 namespace bellhop {
 namespace {
 
-constexpr int kNoOwnDisk = 3;
 constexpr const char* kDiskSize = "size=256k";
 
 bool WriteFile(const char* file, std::string_view text) {
@@ -50,56 +49,20 @@ bool Spoil(const std::filesystem::path& folder, DiskState state) {
     return true;
 }
 
-[[noreturn]] void RunChild(const std::filesystem::path& folder, DiskState state, const std::function<void()>& prepare,
-                           const std::function<std::string()>& work, int pipe) {
-    try {
-        if (!MountDisk(folder)) {
-            _exit(kNoOwnDisk);
-        }
-        prepare();
-        if (!Spoil(folder, state)) {
-            _exit(kNoOwnDisk);
-        }
-        const std::string answer = work();
-        const bool written = write(pipe, answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
-        _exit(written ? 0 : 1);
-    } catch (...) {
-        _exit(1);
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> OnOwnDisk(const std::filesystem::path& folder, DiskState state,
                                      const std::function<void()>& prepare, const std::function<std::string()>& work) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        throw std::runtime_error("no pipe");
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        throw std::runtime_error("no child process");
-    }
-    if (child == 0) {
-        close(ends[0]);
-        RunChild(folder, state, prepare, work, ends[1]);
-    }
-    close(ends[1]);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof(buffer))) > 0;) {
-        answer.append(buffer, got);
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoOwnDisk) {
-        return std::nullopt;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the work on its own disk failed");
-    }
-    return answer;
+    return InChildProcess([&]() -> std::optional<std::string> {
+        if (!MountDisk(folder)) {
+            return std::nullopt;
+        }
+        prepare();
+        if (!Spoil(folder, state)) {
+            return std::nullopt;
+        }
+        return work();
+    });
 }
 
 }  // namespace bellhop

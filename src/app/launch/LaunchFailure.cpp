@@ -15,6 +15,7 @@ constexpr const char* kTitle = "铃铛酒店无法启动";
 
 enum class Failure {
     DiskFull,
+    DiskReadOnly,
     FolderUnwritable,
     FolderInUse,
     SaveDamaged,
@@ -40,12 +41,18 @@ Wording WordingOf(Failure failure) {
             return {"存档文件夹所在的磁盘已满：", "游戏无法保存进度。请清理出一些磁盘空间，然后重新启动游戏。",
                     "The disk that holds the save folder above is full.\n"
                     "Free some space on it, then start the game again."};
+        case Failure::DiskReadOnly:
+            return {"存档文件夹所在的磁盘只能读取，不能写入：",
+                    "游戏无法保存进度。请让这个磁盘可以写入，然后重新启动游戏；\n"
+                    "或者在启动时加上 --profile 文件夹，改用另一个存档文件夹。",
+                    "The disk that holds the save folder above is mounted read-only, so nothing can be saved.\n"
+                    "Make it writable and start again, or start the game with --profile DIR to use another folder."};
         case Failure::FolderUnwritable:
             return {"游戏无法写入存档文件夹：",
-                    "请检查这个文件夹的权限，让你可以读写它；\n"
+                    "请检查这个文件夹和里面的文件的权限，让你可以读写它们；\n"
                     "或者在启动时加上 --profile 文件夹，改用另一个存档文件夹。",
-                    "The game may not write to the save folder above. Check the folder's permissions,\n"
-                    "or start the game with --profile DIR to use another folder."};
+                    "The game may not write to the save folder above. Check the permissions of the folder and\n"
+                    "its files, or start the game with --profile DIR to use another folder."};
         case Failure::FolderInUse:
             return {"另一个正在运行的铃铛酒店正在使用这个存档文件夹：",
                     "请先关闭另一个游戏，然后重新启动。\n"
@@ -90,6 +97,8 @@ Failure StorageFailure(StorageError::Cause cause) {
             return Failure::DiskFull;
         case StorageError::Cause::Unwritable:
             return Failure::FolderUnwritable;
+        case StorageError::Cause::ReadOnlyDisk:
+            return Failure::DiskReadOnly;
         case StorageError::Cause::InUse:
             return Failure::FolderInUse;
         case StorageError::Cause::Damaged:
@@ -120,6 +129,7 @@ Failure Classify(const std::exception& error, const LaunchPlaces& places) {
 std::string Place(Failure failure, const LaunchPlaces& places) {
     switch (failure) {
         case Failure::DiskFull:
+        case Failure::DiskReadOnly:
         case Failure::FolderUnwritable:
         case Failure::FolderInUse:
         case Failure::SaveDamaged:

@@ -1,8 +1,13 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -55,6 +60,26 @@ StorageError::Cause CauseOfFailure(int result, sqlite3* connection) {
     }
 }
 
+/// Refuses a file, or the log or shared memory beside it, that may not be written. SQLite would open it for reading
+/// only, without a word, and create the others beside it just as unwritable, so that giving the file its permission
+/// back would not be enough.
+void RefuseUnwritable(const std::filesystem::path& file) {
+    std::vector<std::string> refused;
+    int reason = 0;
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const std::string name = file.string() + part;
+        if (faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+            reason = errno;
+            refused.push_back(file.filename().string() + part);
+        }
+    }
+    if (!refused.empty()) {
+        throw StorageError(fmt::format("{}: {} may not be written: {}", file.parent_path().string(),
+                                       fmt::join(refused, ", "), std::strerror(reason)),
+                           StorageError::CauseOf(reason));
+    }
+}
+
 }  // namespace
 
 std::int64_t Database::Row::Int(std::size_t column) const {
@@ -84,6 +109,9 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
 }
 
 void Database::Open() {
+    if (!file_.empty()) {
+        RefuseUnwritable(file_);
+    }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file_.empty() ? ":memory:" : file_.c_str(), &connection);
     connection_.reset(connection);
@@ -167,10 +195,19 @@ void Database::Transaction(const std::function<void()>& work, bool durable) {
 }
 
 void Database::Sync() {
-    // A checkpoint waits for the write-ahead log and then for the file that it is copied into.
-    if (Run("PRAGMA wal_checkpoint(FULL)").at(0).Int(0) != 0) {
-        throw StorageError(fmt::format("{}: another program holds the file", file_.string()),
-                           StorageError::Cause::InUse);
+    // What the commits that did not wait for the disk wrote is in the write-ahead log, so waiting for that file is all
+    // that makes it durable. A checkpoint would wait for it as well, but also for every program that reads the file.
+    sqlite3_file* log = nullptr;
+    Check(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)));
+    if (log == nullptr || log->pMethods == nullptr) {
+        // Without a write-ahead log, every commit has waited for the disk.
+        return;
+    }
+    if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        const int reason = errno;
+        throw StorageError(
+            fmt::format("{}: its log cannot be put on the disk: {}", file_.string(), std::strerror(reason)),
+            StorageError::CauseOf(reason));
     }
 }
 

@@ -37,7 +37,8 @@ public:
     };
 
     /// Opens or creates the file; an empty path gives a database in memory. A damaged file is reported, moved to
-    /// "<name>.damaged-<n>" and replaced by an empty one.
+    /// "<name>.damaged-<n>" and replaced by an empty one. A file that may not be written is refused, as it could keep
+    /// nothing.
     explicit Database(const std::filesystem::path& file = {});
 
     /// Where the damaged file that this one replaced is kept; empty when the file could be read.
@@ -53,7 +54,8 @@ public:
     /// returns, with all before it; any other survives the process being killed, but a power cut may lose it.
     void Transaction(const std::function<void()>& work, bool durable = true);
 
-    /// Puts every transaction so far on the disk, as a durable one would.
+    /// Puts every transaction so far on the disk, as a durable one would. Like every commit, it waits for no program
+    /// that reads the file.
     void Sync();
 
 private:

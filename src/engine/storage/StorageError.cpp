@@ -11,8 +11,9 @@ StorageError::Cause StorageError::CauseOf(int errorNumber) {
             return Cause::Full;
         case EACCES:
         case EPERM:
-        case EROFS:
             return Cause::Unwritable;
+        case EROFS:
+            return Cause::ReadOnlyDisk;
         default:
             return Cause::Other;
     }

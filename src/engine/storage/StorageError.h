@@ -17,6 +17,8 @@ public:
         Full,
         /// The folder or its files may not be written.
         Unwritable,
+        /// The file system that holds them is mounted for reading only.
+        ReadOnlyDisk,
         /// Another process holds the profile.
         InUse,
     };

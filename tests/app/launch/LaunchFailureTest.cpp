@@ -8,12 +8,15 @@
 #include "app/Game.h"
 #include "app/launch/DamagedStores.h"
 #include "app/launch/DesktopGame.h"
+#include "app/wiring/StandIns.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentError.h"
 #include "engine/storage/Preferences.h"
 #include "framework/time/TimerMgr.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "standin/host/HostStore.h"
 #include "tests/app/launch/DesktopLaunch.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/OwnDisk.h"
 #include "ui/window/WindowMgr.h"
 
@@ -101,8 +104,8 @@ TEST(LaunchFailure, AFullOrReadOnlyDiskSaysWhichFolderAndWhatToDo) {
         std::vector<const char*> says;
     };
     const std::vector<const char*> full{"磁盘已满", "请清理出一些磁盘空间", "Free some space"};
-    const std::vector<const char*> readOnly{"游戏无法写入存档文件夹", "请检查这个文件夹的权限", "--profile 文件夹",
-                                            "Check the folder's permissions"};
+    const std::vector<const char*> readOnly{"磁盘只能读取，不能写入", "请让这个磁盘可以写入", "--profile 文件夹",
+                                            "mounted read-only", "Make it writable"};
     const Case cases[] = {
         {DiskState::Full, false, full},
         {DiskState::Full, true, full},
@@ -133,6 +136,30 @@ TEST(LaunchFailure, AFullOrReadOnlyDiskSaysWhichFolderAndWhatToDo) {
         for (const char* words : test.says) {
             EXPECT_THAT(*answer, HasSubstr(words));
         }
+    }
+}
+
+TEST(LaunchFailure, ASaveThatMayNotBeWrittenSaysWhichFileAndWhatToDo) {
+    const ScratchFolder folder;
+    for (const char* file : {"preferences.db", StandIns::kHostFile}) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path profile = folder.Path() / file;
+        const std::optional<std::string> answer = AsPlainUser(folder.Path(), [&] {
+            MakeProfile(profile);
+            { const HostStore host(profile / StandIns::kHostFile, "device"); }
+            std::filesystem::permissions(profile / file, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+            const Launch launch = PlayWith({"--profile", profile});
+            return std::to_string(launch.exitCode) + "\n" + Shown(launch);
+        });
+        if (!answer) {
+            GTEST_SKIP() << "this system gives no process a user whom a file's permissions bind";
+        }
+        EXPECT_THAT(*answer, testing::StartsWith(std::string("1\n") + kTitle));
+        EXPECT_THAT(*answer, AllOf(HasSubstr("游戏无法写入存档文件夹"), HasSubstr("\n" + profile.string() + "\n"),
+                                   HasSubstr("请检查这个文件夹和里面的文件的权限"),
+                                   HasSubstr("Check the permissions of the folder and\nits files"),
+                                   HasSubstr("Details: " + profile.string() + ": " + file + " may not be written")));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/driver/ScratchFolder.h"
+#include "tests/support/ChildProcess.h"
 
 namespace bellhop {
 namespace {
@@ -78,6 +80,70 @@ TEST(Preferences, ADamagedFileIsReportedAndKeptAsItWas) {
     EXPECT_TRUE(Preferences::KeptDamagedAs().empty());
 }
 
+/// How an attempt to open the profile went: the gold that it holds, or why it was refused.
+std::string Opening(const std::filesystem::path& profile) {
+    try {
+        const Preferences preferences(profile);
+        return "gold " + std::to_string(Preferences::GetInt("gold"));
+    } catch (const StorageError& error) {
+        const bool unwritable = error.cause() == StorageError::Cause::Unwritable;
+        return std::string(unwritable ? "unwritable: " : "refused: ") + error.what();
+    }
+}
+
+/// Opens the save for a read as the build before did: beside a file that may not be written, SQLite makes its log and
+/// shared memory files just as unwritable.
+void ReadAsBefore(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_exec(connection, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+}
+
+TEST(Preferences, ASaveThatMayNotBeWrittenIsRefusedAndLeftAsItWas) {
+    const ScratchFolder profile;
+    const std::filesystem::path save = profile.Path() / "preferences.db";
+    const auto setWritable = [&save](bool writable, std::initializer_list<const char*> parts) {
+        for (const char* part : parts) {
+            std::filesystem::permissions(
+                save.string() + part, std::filesystem::perms::owner_write,
+                writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+        }
+    };
+    const std::optional<std::string> answer = AsPlainUser(profile.Path(), [&] {
+        std::string said;
+        {
+            Preferences preferences(profile.Path());
+            Preferences::SetInt("gold", 5);
+            Preferences::Commit();
+            // Made read-only in play, the files that the game holds open still take its writes.
+            setWritable(false, {"", "-wal", "-shm"});
+            Preferences::SetInt("gold", 6);
+            said += Preferences::Commit() ? "saved in play\n" : "not saved in play\n";
+        }
+        said += Opening(profile.Path()) + "\n";
+        said += std::to_string(std::distance(std::filesystem::directory_iterator(profile.Path()), {})) + " files\n";
+        setWritable(true, {""});
+        said += Opening(profile.Path()) + "\n";
+
+        // What the build before left of such a start.
+        setWritable(false, {""});
+        ReadAsBefore(save);
+        setWritable(true, {""});
+        said += Opening(profile.Path()) + "\n";
+        setWritable(true, {"-wal", "-shm"});
+        said += Opening(profile.Path()) + "\n";
+        return said;
+    });
+    if (!answer) {
+        GTEST_SKIP() << "this system gives no process a user whom a file's permissions bind";
+    }
+    const std::string refused = "unwritable: " + profile.Path().string() + ": preferences.db";
+    EXPECT_THAT(*answer, testing::StrEq("saved in play\n" + refused + " may not be written: Permission denied\n" +
+                                        "2 files\ngold 6\n" + refused + "-wal, preferences.db-shm" +
+                                        " may not be written: Permission denied\ngold 6\n"));
+}
+
 TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
     const ScratchFolder profile;
     const LogCapture log;
@@ -123,6 +189,39 @@ TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWro
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_TRUE(Preferences::CommitFrame());
     EXPECT_THAT(asked, ElementsAre(false, true, true));
+}
+
+TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    std::vector<bool> asked;
+    Preferences preferences(profile.Path(), [&](bool durable) {
+        asked.push_back(durable);
+        return true;
+    });
+    Preferences::SetInt("gold", 7);
+    ASSERT_TRUE(Preferences::Commit());
+
+    // A backup tool or a database browser, in the midst of a read that began before the frames below.
+    Database reader(profile.Path() / "preferences.db");
+    reader.Run("BEGIN");
+    const auto gold = [&reader] { return reader.Run("SELECT value FROM preferences WHERE key = 'gold'").at(0).Int(0); };
+    ASSERT_EQ(gold(), 7);
+
+    Preferences::SetInt("gold", 8);
+    EXPECT_TRUE(Preferences::CommitFrame());
+    // Nothing is new, but the frame's write must be made durable.
+    EXPECT_TRUE(Preferences::Commit());
+    Preferences::SetInt("gold", 9);
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_FALSE(Preferences::Failing());
+    EXPECT_THAT(asked, ElementsAre(true, false, true, true));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    // The reader was held all along, and sees the commits once it reads anew.
+    EXPECT_EQ(gold(), 7);
+    reader.Run("COMMIT");
+    EXPECT_EQ(gold(), 9);
 }
 
 constexpr int kKeysPerFrame = 20;
