@@ -164,6 +164,26 @@ TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeli
     EXPECT_EQ(Diamonds(), 40);
 }
 
+TEST_F(PurchaseTest, ALateAnswerCountsAsAnsweredSoThatItsRepeatWithoutAnIdIsRefused) {
+    // Two orders of one product are paid, and the game dies each time before the answer.
+    LogIn();
+    Play("host pay lost");
+    for (std::size_t paid = 1; paid <= 2; ++paid) {
+        Buy(kPlainProduct);
+        driver.Until([paid] { return OrdersOwed() == paid; }, "the payment");
+        Play("restart\nuntil SurePopWin");
+    }
+    // The first order's answer comes late, then again without its id; the host still lists the other order.
+    const std::string first = Host().Store().UnfinishedOrders().at(0).id;
+    QEVSDKCallBack::Instance().Receive("OnPayBack",
+                                       fmt::format(R"({{"code":"Success","msg":"9002","orderid":"{}"}})", first));
+    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
+    EXPECT_EQ(Diamonds(), 10);
+    // The re-issue brings the other order, once.
+    Play("tap SurePopWin/btnSure\nwait 1");
+    EXPECT_EQ(Diamonds(), 20);
+}
+
 TEST_F(PurchaseTest, ALateAnswerBeforeTheSaveIsDownloadedIsLeftToTheReissue) {
     // The device's record is in the cloud; the late answer comes while the next start still waits for it.
     Play("host pay repeat 5");
