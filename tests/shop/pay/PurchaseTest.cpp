@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "app/wiring/StandIns.h"
 #include "engine/core/Time.h"
 #include "engine/net/Form.h"
 #include "engine/storage/Database.h"
@@ -13,10 +14,12 @@
 #include "framework/save/PlayerBaseData.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
+#include "platform/cloud/ApiPath.h"
 #include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/QEVSDKCallBack.h"
 #include "platform/sdk/SDKMgr.h"
 #include "playtest/driver/Widgets.h"
+#include "standin/backend/LocalTransport.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/PlatformTest.h"
 #include "ui/window/WinName.h"
@@ -321,6 +324,11 @@ protected:
                     reportFrames.push_back(Time::Frame());
                 }
             };
+            StandIns::Instance().Backend()->sent = [this](const HttpRequest& request) {
+                if (request.url.ends_with(ApiPath::SaveData)) {
+                    saveFrames.push_back(Time::Frame());
+                }
+            };
         };
     }
     // The disk and the host call back into this object, so the game must not outlive it.
@@ -354,6 +362,8 @@ protected:
     std::optional<int> failWithDiamonds;
     std::vector<Ask> asks;
     std::vector<std::int64_t> reportFrames;
+    /// The frames in which a write left for the backend's store.
+    std::vector<std::int64_t> saveFrames;
 };
 
 TEST_F(PurchaseDiskTest, AReportThatWaitsForTheDiskAddsNoCommitAndGoesOutWithTheFirstThatWrites) {
@@ -408,6 +418,7 @@ TEST_F(PurchaseDiskTest, ADeliveryWhoseOwnCommitFailsIsReportedInTheFrameThatSav
         const int before = Diamonds();
         asks.clear();
         reportFrames.clear();
+        saveFrames.clear();
         failWithDiamonds = before + 10;
         if (reissued) {
             Play("tap SurePopWin/btnSure");
@@ -424,6 +435,7 @@ TEST_F(PurchaseDiskTest, ADeliveryWhoseOwnCommitFailsIsReportedInTheFrameThatSav
         ASSERT_NE(saved, asks.end());
         EXPECT_EQ(saved->frame, failed->frame);
         EXPECT_THAT(reportFrames, testing::ElementsAre(saved->frame));
+        EXPECT_THAT(saveFrames, testing::Contains(saved->frame)) << "the upload held back for the delivery";
 
         KillAsTheSystemWould();
         RestartAndReissue();
