@@ -87,6 +87,7 @@ private:
     bool frameFailed_ = false;
     /// Whether a commit that did not wait for the disk has written since the last one that did.
     bool unsynced_ = false;
+    /// Whether the frames' commits wait for the disk, until a commit that waits succeeds.
     bool wantDurable_ = false;
     Signal<> onDurable_;
 };
