@@ -95,13 +95,24 @@ std::string Preferences::DeviceId() {
 }
 
 bool Preferences::Commit() {
-    return Get().Flush(true);
+    return Get().FlushAndTell(true);
 }
 
 bool Preferences::CommitFrame() {
     Preferences& self = Get();
-    self.frameFailed_ = !self.Flush(false);
+    self.frameFailed_ = !self.FlushAndTell(self.wantDurable_);
     return !self.frameFailed_;
+}
+
+bool Preferences::FlushAndTell(bool durable) {
+    if (!Flush(durable)) {
+        return false;
+    }
+    if (durable) {
+        wantDurable_ = false;
+        onDurable_.Emit();
+    }
+    return true;
 }
 
 bool Preferences::Failing() {

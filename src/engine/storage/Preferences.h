@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Service.h"
+#include "engine/core/Signal.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/ProfileLock.h"
 
@@ -53,6 +54,14 @@ public:
     /// Whether the latest CommitFrame had something to write and could not; until the next one.
     static bool FrameCommitFailed();
 
+    /// Makes the frames' commits wait for the disk as Commit does, until a commit that waits has succeeded: for writes
+    /// whose report is due as soon as they are on the disk, whichever commit puts them there.
+    static void WantDurable() { Get().wantDurable_ = true; }
+
+    /// Raised right after each commit that waits for the disk has succeeded, Commit's or a frame's, when all that was
+    /// written is on the disk. Not raised as the preferences close.
+    static Signal<>& OnDurable() { return Get().onDurable_; }
+
     /// Where the save that could not be read at the start is kept; empty when it was sound. The save went on anew.
     static const std::filesystem::path& KeptDamagedAs() { return Get().database_.KeptDamagedAs(); }
 
@@ -64,6 +73,7 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Database::Value value);
     bool Flush(bool durable);
+    bool FlushAndTell(bool durable);
     void WriteChanges();
 
     ProfileLock lock_;
@@ -77,6 +87,9 @@ private:
     bool frameFailed_ = false;
     /// Whether a commit that did not wait for the disk has written since the last one that did.
     bool unsynced_ = false;
+    /// Whether the frames' commits wait for the disk, until a commit that waits succeeds.
+    bool wantDurable_ = false;
+    Signal<> onDurable_;
 };
 
 }  // namespace bellhop

@@ -62,6 +62,8 @@ public:
 
     /// Whether an order of the product has been answered in this run, so that an answer naming no order may repeat it.
     bool HasAnswered(int productId) const { return answeredProducts_.contains(productId); }
+    /// Counts an answer for the product as one of this run, whether or not it answered a waiting order.
+    void NoteAnswered(int productId) { answeredProducts_.insert(productId); }
 
     /// The product of the last order request.
     int curPayId = 0;

@@ -93,6 +93,8 @@ void QEVSDKCallBack::OnPayBack(const std::string& json) {
             // Where the host still owes an earlier order of the product, the re-issue delivers it.
             Log::Warning("A payment answer that names no order may repeat one of this run; it is not delivered");
         } else {
+            // A late answer is an answer of this run too, which a host may repeat without naming the order.
+            bridge.NoteAnswered(*productId);
             payments.OnLatePayBack(*productId, orderId);
         }
     } else if (code == AndroidPayEvent::PayCancel || code == AndroidPayEvent::PayFail) {

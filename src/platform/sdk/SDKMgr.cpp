@@ -1,5 +1,6 @@
 #include "platform/sdk/SDKMgr.h"
 
+#include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
@@ -92,12 +93,12 @@ void SDKMgr::OnApplicationFocus(bool focus) {
         WinStreakComponent::Instance().OnGameShow();
     } else {
         DataUtils::SaveData(PlayerPrefsKey::LastOfflineTime, TimeUtils::GetCurTimeForString());
-        // The app may never come back, so a delivery that can be saved now is reported now; one that cannot stays out
-        // of the cloud too.
+        // The app may never come back, so a delivery that can be saved now is reported now, by the commit's success;
+        // one that cannot stays out of the cloud too.
         if (unreported_.empty()) {
             DataUtils::SaveChangedToServer();
         } else {
-            ReportSavedDeliveries();
+            Preferences::Commit();
         }
     }
 }

@@ -75,17 +75,14 @@ private:
 
     /// Tells the host that an order is delivered, once its goods are on the disk.
     void ReportDelivered(bool isReOrder);
+    /// Runs after each commit that has put all writes on the disk.
     void ReportSavedDeliveries();
-    void RetryReport();
 
     TimerData payTimer_;
     int payCount_ = 0;
     int pendingPay_ = 0;
     /// The re-issue flags of the deliveries that the host has not heard of yet, the oldest first.
     std::vector<bool> unreported_;
-    TimerData reportRetry_;
-    /// When RetryReport may next wait for the disk, in seconds since launch.
-    double nextReportTry_ = 0;
     std::string historyPayData_;
     /// The hub has asked for the re-issue in this run, before the host had answered.
     bool awaitingHistory_ = false;

@@ -128,7 +128,7 @@ std::optional<AndroidSDKInterface::HostOrder> AndroidSDKInterface::TakeHostOrder
         answeredOrderIds_.insert(orderId);
     }
     const HostOrder taken = *answered;
-    answeredProducts_.insert(taken.productId);
+    NoteAnswered(taken.productId);
     ordersAtHost_.erase(answered);
     return taken;
 }

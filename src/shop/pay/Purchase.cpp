@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/data/JsonFields.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
@@ -37,8 +36,6 @@ namespace bellhop {
 namespace {
 
 constexpr float kPendingSeconds = 10;
-/// How often an unreported delivery tries to reach the disk again.
-constexpr double kReportRetrySeconds = 1;
 
 /// The preference that remembers an order as delivered.
 std::string DeliveredKey(const std::string& orderId) {
@@ -196,19 +193,13 @@ void SDKMgr::ReportDelivered(bool isReOrder) {
     unreported_.push_back(isReOrder);
     // Nor may the cloud get goods that the disk has not: a next start from it would have them re-issued.
     DataUtils::HoldUploads(true);
-    ReportSavedDeliveries();
-    if (!unreported_.empty() && !reportRetry_.Active()) {
+    // The host hears right after whichever commit puts the goods on the disk: this one or, when it fails, the next
+    // one that can write, which is the frame's own at the latest. A kill can then fall only before that commit, where
+    // the host still lists the order and nothing of it is saved, or after the report.
+    Preferences::OnDurable().Add({this, &SDKMgr::ReportSavedDeliveries});
+    Preferences::WantDurable();
+    if (!Preferences::Commit()) {
         Log::Warning("A delivery is not reported to the host until the game can be saved");
-        reportRetry_ =
-            TimerMgr::Instance().AddLoopTimer(0, {this, &SDKMgr::RetryReport}, false, TimerData::kEndless, false);
-    }
-}
-
-void SDKMgr::RetryReport() {
-    // A commit that waits for the disk can take as long as the frame's own, which goes on retrying in any case; so
-    // it is not tried often, nor right after the frame's own commit has failed, when it would fail as well.
-    if (Time::SinceStart() >= nextReportTry_ && !Preferences::FrameCommitFailed()) {
-        ReportSavedDeliveries();
     }
 }
 
@@ -218,11 +209,6 @@ void SDKMgr::ReportSavedDeliveries() {
     if (unreported_.empty()) {
         return;
     }
-    nextReportTry_ = Time::SinceStart() + kReportRetrySeconds;
-    if (!Preferences::Commit()) {
-        return;
-    }
-    reportRetry_.Reset();
     for (const bool isReOrder : std::exchange(unreported_, {})) {
         SDKInterface::Instance().reportOrderComplete(isReOrder);
     }

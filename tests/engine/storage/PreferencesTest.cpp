@@ -224,6 +224,42 @@ TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     EXPECT_EQ(gold(), 9);
 }
 
+TEST(Preferences, FramesWaitForTheDiskWhileAskedToAndEachCommitThatWaitsIsToldOf) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    std::vector<bool> asked;
+    bool refuse = false;
+    int told = 0;
+    {
+        Preferences preferences(profile.Path(), [&](bool durable) {
+            asked.push_back(durable);
+            return !refuse;
+        });
+        Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
+        Preferences::SetInt("gold", 1);
+        EXPECT_TRUE(Preferences::CommitFrame());
+        EXPECT_EQ(told, 0);
+
+        // Asked once, the frames wait for the disk until one of them could write.
+        Preferences::WantDurable();
+        Preferences::SetInt("gold", 2);
+        refuse = true;
+        EXPECT_FALSE(Preferences::CommitFrame());
+        refuse = false;
+        EXPECT_TRUE(Preferences::CommitFrame());
+        EXPECT_EQ(told, 1);
+        Preferences::SetInt("gold", 3);
+        EXPECT_TRUE(Preferences::CommitFrame());
+        EXPECT_TRUE(Preferences::Commit());
+        EXPECT_EQ(told, 2);
+        // Closing writes what is left, and tells nobody.
+        Preferences::SetInt("gold", 4);
+    }
+    EXPECT_EQ(told, 2);
+    EXPECT_THAT(asked, ElementsAre(false, true, true, false, true, true));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
 constexpr int kKeysPerFrame = 20;
 
 /// Writes the frame's number under many keys, over several pages, and tells the pipe of each commit. Frames take turns

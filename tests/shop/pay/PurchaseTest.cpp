@@ -1,6 +1,9 @@
-#include <functional>
-#include <set>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
 
+#include "app/wiring/StandIns.h"
 #include "engine/core/Time.h"
 #include "engine/net/Form.h"
 #include "engine/storage/Database.h"
@@ -11,9 +14,12 @@
 #include "framework/save/PlayerBaseData.h"
 #include "hub/state/GlobCompontents.h"
 #include "level/inventory/ItemComponent.h"
+#include "platform/cloud/ApiPath.h"
+#include "platform/sdk/HostProtocol.h"
 #include "platform/sdk/QEVSDKCallBack.h"
 #include "platform/sdk/SDKMgr.h"
 #include "playtest/driver/Widgets.h"
+#include "standin/backend/LocalTransport.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/PlatformTest.h"
 #include "ui/window/WinName.h"
@@ -161,6 +167,26 @@ TEST_F(PurchaseTest, ARepeatedSuccessThatNamesNoOrderGrantsOnceAndALateOneIsDeli
     EXPECT_EQ(Diamonds(), 40);
 }
 
+TEST_F(PurchaseTest, ALateAnswerCountsAsAnsweredSoThatItsRepeatWithoutAnIdIsRefused) {
+    // Two orders of one product are paid, and the game dies each time before the answer.
+    LogIn();
+    Play("host pay lost");
+    for (std::size_t paid = 1; paid <= 2; ++paid) {
+        Buy(kPlainProduct);
+        driver.Until([paid] { return OrdersOwed() == paid; }, "the payment");
+        Play("restart\nuntil SurePopWin");
+    }
+    // The first order's answer comes late, then again without its id; the host still lists the other order.
+    const std::string first = Host().Store().UnfinishedOrders().at(0).id;
+    QEVSDKCallBack::Instance().Receive("OnPayBack",
+                                       fmt::format(R"({{"code":"Success","msg":"9002","orderid":"{}"}})", first));
+    QEVSDKCallBack::Instance().Receive("OnPayBack", R"({"code":"Success","msg":"9002","orderid":""})");
+    EXPECT_EQ(Diamonds(), 10);
+    // The re-issue brings the other order, once.
+    Play("tap SurePopWin/btnSure\nwait 1");
+    EXPECT_EQ(Diamonds(), 20);
+}
+
 TEST_F(PurchaseTest, ALateAnswerBeforeTheSaveIsDownloadedIsLeftToTheReissue) {
     // The device's record is in the cloud; the late answer comes while the next start still waits for it.
     Play("host pay repeat 5");
@@ -282,69 +308,143 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysWithTheHostUntilTheyAre)
     }
 }
 
-/// A disk that fails as the test says, and notes the frame of every commit that it is asked to take.
-class PurchaseRetryTest : public PurchaseTest {
+/// A disk that fails as the test says, and notes every commit that it is asked to take and every report to the host.
+class PurchaseDiskTest : public PurchaseTest {
 protected:
-    PurchaseRetryTest() {
+    struct Ask {
+        std::int64_t frame = 0;
+        bool durable = false;
+        bool taken = false;
+    };
+
+    PurchaseDiskTest() {
         driver.Options().engine.disk = [this](bool durable) { return Admit(durable); };
         driver.allowedErrors.emplace_back("the game cannot be saved");
+        driver.onLaunch = [this] {
+            Host().called = [this](const StandInHost::Received& call) {
+                if (call.method == HostMethod::ReportOrderComplete) {
+                    reportFrames.push_back(Time::Frame());
+                }
+            };
+            StandIns::Instance().Backend()->sent = [this](const HttpRequest& request) {
+                if (request.url.ends_with(ApiPath::SaveData)) {
+                    saveFrames.push_back(Time::Frame());
+                }
+            };
+        };
     }
-    // The disk calls back into this object, so the game must not outlive it.
-    ~PurchaseRetryTest() override { driver.Kill(); }
+    // The disk and the host call back into this object, so the game must not outlive it.
+    ~PurchaseDiskTest() override { driver.Kill(); }
 
     bool Admit(bool durable) {
-        const std::int64_t frame = Time::Frame();
-        if (durable) {
-            durableFrames.push_back(frame);
-            return !failDurable;
+        Ask ask{.frame = Time::Frame(), .durable = durable, .taken = !refuseAll};
+        if (ask.taken && durable && failWithDiamonds && Diamonds() == *failWithDiamonds) {
+            failWithDiamonds.reset();
+            ask.taken = false;
         }
-        if (failFrames(frame)) {
-            failedFrames.insert(frame);
-            return false;
-        }
-        return true;
+        asks.push_back(ask);
+        return ask.taken;
     }
 
-    bool failDurable = false;
-    std::function<bool(std::int64_t frame)> failFrames = [](std::int64_t) { return false; };
-    std::vector<std::int64_t> durableFrames;
-    std::set<std::int64_t> failedFrames;
+    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write.
+    void KillAsTheSystemWould() {
+        refuseAll = true;
+        driver.Kill();
+        refuseAll = false;
+    }
+
+    std::vector<Ask> TakenAsks() const {
+        std::vector<Ask> taken;
+        std::ranges::copy_if(asks, std::back_inserter(taken), &Ask::taken);
+        return taken;
+    }
+
+    bool refuseAll = false;
+    /// Fails the first commit that waits for the disk once the player holds this many diamonds.
+    std::optional<int> failWithDiamonds;
+    std::vector<Ask> asks;
+    std::vector<std::int64_t> reportFrames;
+    /// The frames in which a write left for the backend's store.
+    std::vector<std::int64_t> saveFrames;
 };
 
-TEST_F(PurchaseRetryTest, AReportThatWaitsForTheDiskTriesAboutOnceASecondAndNotRightAfterAFailedFrame) {
+TEST_F(PurchaseDiskTest, AReportThatWaitsForTheDiskAddsNoCommitAndGoesOutWithTheFirstThatWrites) {
     Play("host pay ok");
     LogIn();
     const int before = Diamonds();
     Buy(kPlainProduct);
     driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
-    failDurable = true;
-    failFrames = [](std::int64_t) { return true; };
+    refuseAll = true;
     driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
 
-    // While every commit fails, as when another program holds the save, only the frame's own commit waits for it.
-    durableFrames.clear();
+    // While every commit fails, as when another program holds the save, each frame tries its own commit and no other.
+    asks.clear();
     driver.Wait(5);
-    EXPECT_THAT(durableFrames, testing::IsEmpty());
+    std::map<std::int64_t, int> asksInFrame;
+    for (const Ask& ask : asks) {
+        ++asksInFrame[ask.frame];
+    }
+    EXPECT_TRUE(std::ranges::all_of(asks, &Ask::durable)) << "the goods go to the disk with a commit that waits for it";
+    EXPECT_GE(asksInFrame.size(), 290U);
+    EXPECT_TRUE(std::ranges::all_of(asksInFrame, [](const auto& frame) { return frame.second == 1; }));
     // A new purchase is refused for the reason that the player can do something about.
     Buy(kDoubledProduct);
     driver.Until([] { return !FindNodes("AlertTip/*=存档失败，进度暂时无法保存").empty(); }, "the reason why not");
     EXPECT_EQ(HostCalls("pay").size(), 1U);
+    EXPECT_THAT(reportFrames, testing::IsEmpty());
 
-    // While the game goes on saving and some frames can, the report tries once a second, in a frame after one that
-    // could save.
-    failFrames = [](std::int64_t frame) { return frame % 4 == 0; };
-    durableFrames.clear();
-    driver.onFrame = [written = 0]() mutable { Preferences::SetInt("played", ++written); };
-    driver.Wait(5);
-    EXPECT_THAT(durableFrames, testing::SizeIs(testing::AllOf(testing::Ge(4), testing::Le(6))));
-    for (const std::int64_t frame : durableFrames) {
-        EXPECT_FALSE(failedFrames.contains(frame - 1)) << "frame " << frame;
+    // The disk is back: the host hears right after the first commit that writes, in its frame, and not before.
+    refuseAll = false;
+    driver.Frame();
+    const std::vector<Ask> taken = TakenAsks();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_TRUE(taken.front().durable);
+    EXPECT_THAT(reportFrames, testing::ElementsAre(taken.front().frame));
+    EXPECT_EQ(OrdersOwed(), 0U);
+}
+
+TEST_F(PurchaseDiskTest, ADeliveryWhoseOwnCommitFailsIsReportedInTheFrameThatSavesItSoAKillPaysItOnce) {
+    for (const bool reissued : {false, true}) {
+        SCOPED_TRACE(reissued ? "re-issued" : "bought");
+        LogIn();
+        if (reissued) {
+            // The game dies once the host has the payment and before its answer.
+            Play("host pay lost");
+            Buy(kPlainProduct);
+            driver.Until([] { return OrdersOwed() == 1; }, "the payment");
+            KillAsTheSystemWould();
+            Play("restart\nuntil SurePopWin");
+        } else {
+            Play("host pay ok");
+        }
+        const int before = Diamonds();
+        asks.clear();
+        reportFrames.clear();
+        saveFrames.clear();
+        failWithDiamonds = before + 10;
+        if (reissued) {
+            Play("tap SurePopWin/btnSure");
+        } else {
+            Buy(kPlainProduct);
+        }
+        driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+        driver.Wait(0.3);
+
+        // The delivery's own commit failed; the frame's commit after it wrote the goods, and the host heard then.
+        const auto failed = std::ranges::find_if(asks, [](const Ask& ask) { return ask.durable && !ask.taken; });
+        ASSERT_NE(failed, asks.end());
+        const auto saved = std::ranges::find_if(failed, asks.end(), &Ask::taken);
+        ASSERT_NE(saved, asks.end());
+        EXPECT_EQ(saved->frame, failed->frame);
+        EXPECT_THAT(reportFrames, testing::ElementsAre(saved->frame));
+        EXPECT_THAT(saveFrames, testing::Contains(saved->frame)) << "the upload held back for the delivery";
+
+        KillAsTheSystemWould();
+        RestartAndReissue();
+        EXPECT_EQ(Diamonds(), before + 10);
+        EXPECT_EQ(OrdersOwed(), 0U);
+        KillAsTheSystemWould();
     }
-    EXPECT_EQ(OrdersOwed(), 1U);
-
-    failDurable = false;
-    driver.Until([] { return OrdersOwed() == 0; }, "the report once the disk works", 1.5);
-    driver.onFrame = {};
 }
 
 TEST_F(PurchaseTest, CompletionsThatRaisedNoShieldLeaveAnotherHoldersShieldUp) {
