@@ -100,8 +100,7 @@ bool Preferences::Commit() {
 
 bool Preferences::CommitFrame() {
     Preferences& self = Get();
-    self.frameFailed_ = !self.FlushAndTell(self.wantDurable_);
-    return !self.frameFailed_;
+    return self.FlushAndTell(self.wantDurable_);
 }
 
 bool Preferences::FlushAndTell(bool durable) {
@@ -117,10 +116,6 @@ bool Preferences::FlushAndTell(bool durable) {
 
 bool Preferences::Failing() {
     return Get().failing_;
-}
-
-bool Preferences::FrameCommitFailed() {
-    return Get().frameFailed_;
 }
 
 bool Preferences::Flush(bool durable) {

@@ -51,9 +51,6 @@ public:
     /// Whether the game cannot save at present: from a commit that could not write until one that could.
     static bool Failing();
 
-    /// Whether the latest CommitFrame had something to write and could not; until the next one.
-    static bool FrameCommitFailed();
-
     /// Makes the frames' commits wait for the disk as Commit does, until a commit that waits has succeeded: for writes
     /// whose report is due as soon as they are on the disk, whichever commit puts them there.
     static void WantDurable() { Get().wantDurable_ = true; }
@@ -84,7 +81,6 @@ private:
     std::string deviceId_;
     bool deviceIdIsNew_ = false;
     bool failing_ = false;
-    bool frameFailed_ = false;
     /// Whether a commit that did not wait for the disk has written since the last one that did.
     bool unsynced_ = false;
     /// Whether the frames' commits wait for the disk, until a commit that waits succeeds.
