@@ -33,11 +33,20 @@ constexpr const char* kRefused = "the disk refused the write";
 
 /// A flow that takes more frames than this is killed after every few frames, as well as at each commit and request.
 /// The sanitized build, many times slower, takes fewer.
+/// After a commit that failed and recovered, the game is killed after every frame until it has caught up, or after
+/// every few where that takes longer than this many.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kFramesKilledInAll = 10;
+constexpr int kFramesKilledAfterRecovery = 15;
 #else
 constexpr int kFramesKilledInAll = 30;
+constexpr int kFramesKilledAfterRecovery = 90;
 #endif
+
+/// Whether every other run of the kill sweep has another program hold a read of the save from the first touch to the
+/// kill, as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file
+/// and fails while one holds it (issue 21, item 4); the mark goes with the mend.
+constexpr bool kAReaderHoldsTheSave = false;
 
 /// Where a run is to end, each counted from 1: after so many frames; at the end of the frame of that commit; in its
 /// frame just before it, with the commits before it on the disk; or just after that request has left the game.
@@ -61,6 +70,9 @@ protected:
         std::vector<int> commitFrames;
         /// Each request that left for the host or the backend: the host's method, or the backend's path.
         std::vector<std::string> requests;
+        std::vector<int> requestFrames;
+        /// What the run did that another can see, in order, each with its frame: commits, durable or not, and requests.
+        std::vector<std::pair<int, std::string>> events;
         /// Commits of the level's play, which come before those of the flow.
         int playCommits = 0;
         /// Commits and requests until the end of the frame that decides the level. Before then a kill inside a frame
@@ -81,7 +93,7 @@ protected:
                 widgetMoments_.push_back(excuse.until);
             }
         }
-        start_.disk = [this](bool) { return Admit(); };
+        start_.disk = [this](bool durable) { return Admit(durable); };
         driver.onLaunch = [this] { WatchRequests(); };
         driver.allowedErrors.emplace_back(kRefused);
     }
@@ -90,15 +102,20 @@ protected:
 
     const SweptFlow& Flow() const { return GetParam(); }
 
-    /// Plays the flow to rest from a new profile, or until the kill.
-    Trace Run(KillPoint kill = {}) {
+    /// Plays the flow to rest from a new profile, or until the kill; with another program reading the save from the
+    /// first touch on, where `read`.
+    Trace Run(KillPoint kill = {}, bool read = false) {
         KillGame();
+        counting_ = false;
         profile_.emplace();
         driver.Options().engine = start_;
         driver.Options().engine.profile = profile_->Path();
         Play(Flow().save);
         Play(Flow().screen);
         before_ = State();
+        if (read) {
+            HoldARead();
+        }
 
         Trace trace;
         trace.decided = !Flow().fromLevelEnd;
@@ -137,7 +154,6 @@ protected:
             }
         } catch (const KillHere&) {
             KillGame();
-            ExpectTheBackendKnowsNoMore();
         } catch (const PlaytestFailure&) {
             // A flow may refuse to go on while the disk fails; the player then goes through it again after the kill.
             if (failFrom_ == 0) {
@@ -164,11 +180,14 @@ protected:
             moment_ = {.sweep = FailedSweep().value_or(Sweep::Kill), .shown = shown_};
         }
         KillGame();
+        ExpectTheBackendKnowsNoMore();
         counting_ = false;
         failFrom_ = 0;
+        reissued_ = false;
         driver.EnsurePlaying();
         driver.Wait(3);
         driver.TryTap("SurePopWin/btnSure");
+        moment_->paidAnew = reissued_;
         const bool done = driver.Saved(Flow().doneKey) != before_[Flow().doneKey];
         if (done || !Flow().atLogin) {
             Play("hub");
@@ -178,6 +197,7 @@ protected:
         if (restarted.empty() || done) {
             return restarted;
         }
+        moment_->paidAnew = true;
         try {
             Play(Flow().screen);
             Play(Flow().act);
@@ -218,6 +238,57 @@ protected:
             points.push_back({.request = request});
         }
         return points;
+    }
+
+    /// Where the game is killed after its commit `failed` failed once and the next one recovered: after every frame
+    /// from the recovery's until the run has caught up with what the failure held back (every few frames, where that
+    /// takes long), just before each later commit and just after each later request in those frames. A run has caught
+    /// up from the last frame in which it does otherwise than the run that was never killed: commits, durable or not,
+    /// and requests.
+    static std::vector<KillPoint> KillPointsAfterRecovery(const Trace& recovering, int failed, const Trace& reference) {
+        const int commits = static_cast<int>(recovering.commitFrames.size());
+        if (failed >= commits) {
+            return {};
+        }
+        const int from = recovering.commitFrames[failed];
+        int caughtUp = from;
+        for (int frame = from; frame <= std::max(recovering.frames, reference.frames); ++frame) {
+            if (EventsIn(recovering, frame) != EventsIn(reference, frame)) {
+                caughtUp = frame;
+            }
+        }
+        std::vector<KillPoint> points;
+        const int lastFrame = std::min(caughtUp, recovering.frames - 1);
+        const int step = std::max(1, (lastFrame - from + 1) / kFramesKilledAfterRecovery);
+        for (int frame = from; frame <= lastFrame; frame += step) {
+            points.push_back({.frames = frame});
+        }
+        for (int commit = failed + 2; commit <= commits && recovering.commitFrames[commit - 1] <= caughtUp; ++commit) {
+            points.push_back({.beforeCommit = commit});
+        }
+        // The requests that leave after the recovery, which is the commit after the failed one.
+        int seen = 0;
+        int request = 0;
+        for (const auto& [frame, what] : recovering.events) {
+            const bool isCommit = what.ends_with("commit");
+            seen += isCommit ? 1 : 0;
+            request += isCommit ? 0 : 1;
+            if (!isCommit && seen > failed && frame <= caughtUp) {
+                points.push_back({.request = request});
+            }
+        }
+        return points;
+    }
+
+    /// What a run did in one frame that another can see.
+    static std::vector<std::string> EventsIn(const Trace& run, int frame) {
+        std::vector<std::string> events;
+        for (const auto& [at, what] : run.events) {
+            if (at == frame) {
+                events.push_back(what);
+            }
+        }
+        return events;
     }
 
     static std::string Describe(const KillPoint& kill, const Trace& reference) {
@@ -325,16 +396,25 @@ private:
 
     /// Marks the moment, and ends the game where it stands: nothing that it has not committed reaches the disk.
     [[noreturn]] void Die() {
-        moment_ = {.sweep = Sweep::Kill, .shown = shown_};
+        moment_ = {.sweep = FailedSweep() ? Sweep::KilledAfterRecovery : Sweep::Kill, .shown = shown_};
         dead_ = true;
         throw KillHere{};
     }
 
-    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write.
+    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write. A
+    /// program that read the save lets it go afterwards.
     void KillGame() {
         dead_ = true;
         driver.Kill();
         dead_ = false;
+        reader_.reset();
+    }
+
+    /// Another program opens the save and holds a read of it, which SQLite's write-ahead log lets writers pass.
+    void HoldARead() {
+        reader_.emplace(profile_->Path() / "preferences.db");
+        reader_->Run("BEGIN");
+        reader_->Run("SELECT count(*) FROM preferences");
     }
 
     /// Counts the requests that leave for the host or the backend, and ends the game after the one of the kill. One
@@ -342,6 +422,8 @@ private:
     void WatchRequests() {
         Host().called = [this](const StandInHost::Received& call) {
             payments_ += call.method == HostMethod::Pay ? 1 : 0;
+            reissued_ = reissued_ || (!trace_ && call.method == HostMethod::ReportOrderComplete &&
+                                      call.arguments == HostArguments{FlagText(true)});
             Requested(call.method, nullptr);
         };
         if (LocalTransport* backend = StandIns::Instance().Backend()) {
@@ -354,6 +436,8 @@ private:
             return;
         }
         trace_->requests.push_back(what);
+        trace_->requestFrames.push_back(trace_->frames + 1);
+        trace_->events.emplace_back(trace_->frames + 1, what);
         if (kill_.request > 0 && trace_->decided && kill_.request == static_cast<int>(trace_->requests.size())) {
             if (backend) {
                 backend->Drain();
@@ -371,7 +455,7 @@ private:
     }
 
     /// Whether the disk takes the commit that is on its way.
-    bool Admit() {
+    bool Admit(bool durable) {
         if (dead_) {
             return false;
         }
@@ -381,6 +465,7 @@ private:
         const int commit = ++commits_;
         if (trace_) {
             trace_->commitFrames.push_back(trace_->frames + 1);
+            trace_->events.emplace_back(trace_->frames + 1, durable ? "durable commit" : "commit");
             if (kill_.beforeCommit > 0 && trace_->decided && kill_.beforeCommit == commit) {
                 Die();
             }
@@ -393,6 +478,7 @@ private:
 
     Engine::Options start_;
     std::optional<ScratchFolder> profile_;
+    std::optional<Database> reader_;
     Trace* trace_ = nullptr;
     KillPoint kill_;
     double actStart_ = 0;
@@ -402,6 +488,8 @@ private:
     int payments_ = 0;
     int failFrom_ = 0;
     bool failsUntilKilled_ = false;
+    /// Since the restart, the host has heard that a re-issued order was delivered.
+    bool reissued_ = false;
     /// The game is being killed, and writes nothing more.
     bool dead_ = false;
     std::set<std::string, std::less<>> shown_;
@@ -416,9 +504,11 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
     ExpectDone(reference);
+    bool read = false;
     for (const KillPoint& kill : KillPoints(reference)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
-        ExpectPlayedAsTheReference(Run(kill), reference);
+        read = kAReaderHoldsTheSave && !read;
+        ExpectPlayedAsTheReference(Run(kill, read), reference);
         const std::string differences = KillAndFinish(reference);
         EXPECT_EQ(differences, "") << "killed " << Describe(kill, reference);
     }
@@ -434,11 +524,40 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     ExpectDone(reference);
     for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
         for (const bool untilKilled : {false, true}) {
+            // A disk that never takes the result of the frame that decides a level loses the level, as a kill in play
+            // does: the backend, which must not know more than the disk, has not got it either.
+            if (untilKilled && commit <= reference.decidedCommits) {
+                continue;
+            }
             FailCommits(commit, untilKilled);
             ExpectPlayedAsTheReference(Run(), reference);
             const std::string differences = KillAndFinish(reference);
             EXPECT_EQ(differences, "") << "commit " << commit << " of " << reference.commitFrames.size() << " failed"
                                        << (untilKilled ? ", and so did all after it until a kill" : "");
+        }
+    }
+}
+
+TEST_P(SaveSweepTest, KilledBeforeItHasCaughtUpWithACommitThatFailedTheFlowEndsAsIfNeverKilled) {
+    for (const std::string& fault : {Flow().commitFault, Flow().recoveryFault}) {
+        if (!fault.empty()) {
+            GTEST_SKIP() << fault;
+        }
+    }
+    driver.allowedErrors.emplace_back(kCannotSave);
+    const Trace reference = Run();
+    const int commits = static_cast<int>(reference.commitFrames.size());
+    for (int commit = reference.playCommits + 1; commit <= commits; ++commit) {
+        FailCommits(commit, false);
+        const Trace recovering = Run();
+        ExpectPlayedAsTheReference(recovering, reference);
+        for (const KillPoint& kill : KillPointsAfterRecovery(recovering, commit, reference)) {
+            const std::string where = fmt::format("commit {} of {} failed, and the game was killed {}", commit, commits,
+                                                  Describe(kill, recovering));
+            SCOPED_TRACE(where);
+            FailCommits(commit, false);
+            ExpectPlayedAsTheReference(Run(kill), reference);
+            EXPECT_EQ(KillAndFinish(reference), "") << where;
         }
     }
 }
