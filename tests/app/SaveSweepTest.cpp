@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,16 +34,36 @@ constexpr const char* kCannotSave = "the game cannot be saved";
 constexpr const char* kRefused = "the disk refused the write";
 
 /// A flow that takes more frames than this is killed after every few frames, as well as at each commit and request.
-/// The sanitized build, many times slower, takes fewer.
+constexpr int kFramesKilledInAll = 30;
 /// After a commit that failed and recovered, the game is killed after every frame until it has caught up, or after
 /// every few where that takes longer than this many.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kFramesKilledInAll = 10;
-constexpr int kFramesKilledAfterRecovery = 15;
-#else
-constexpr int kFramesKilledInAll = 30;
 constexpr int kFramesKilledAfterRecovery = 90;
+
+/// The sanitized build, many times slower, looks for faults of memory rather than of saving, which the optimised build
+/// sweeps in full: it takes an even sample of each sweep's points, of at most so many kills, failed commits, and kills
+/// after each of those.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kKillsSampled = 16;
+constexpr std::size_t kFailuresSampled = 6;
+constexpr std::size_t kKillsAfterRecoverySampled = 3;
+#else
+constexpr std::size_t kKillsSampled = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kFailuresSampled = kKillsSampled;
+constexpr std::size_t kKillsAfterRecoverySampled = kKillsSampled;
 #endif
+
+/// At most `most` of the points, evenly spread from the first to the last.
+template <class T>
+std::vector<T> Sample(std::vector<T> all, std::size_t most) {
+    if (all.size() <= most) {
+        return all;
+    }
+    std::vector<T> some;
+    for (std::size_t i = 0; i < most; ++i) {
+        some.push_back(all[most == 1 ? 0 : i * (all.size() - 1) / (most - 1)]);
+    }
+    return some;
+}
 
 /// Whether every other run of the kill sweep has another program hold a read of the save from the first touch to the
 /// kill, as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file
@@ -237,7 +259,15 @@ protected:
              ++request) {
             points.push_back({.request = request});
         }
-        return points;
+        return Sample(std::move(points), kKillsSampled);
+    }
+
+    /// The commits that the sweeps of failed commits fail, each in a run of its own: those after the level's play.
+    static std::vector<int> CommitsToFail(const Trace& reference) {
+        std::vector<int> commits(reference.commitFrames.size() -
+                                 std::min<std::size_t>(reference.playCommits, reference.commitFrames.size()));
+        std::iota(commits.begin(), commits.end(), reference.playCommits + 1);
+        return Sample(std::move(commits), kFailuresSampled);
     }
 
     /// Where the game is killed after its commit `failed` failed once and the next one recovered: after every frame
@@ -277,7 +307,7 @@ protected:
                 points.push_back({.request = request});
             }
         }
-        return points;
+        return Sample(std::move(points), kKillsAfterRecoverySampled);
     }
 
     /// What a run did in one frame that another can see.
@@ -522,7 +552,7 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
     ExpectDone(reference);
-    for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
+    for (const int commit : CommitsToFail(reference)) {
         for (const bool untilKilled : {false, true}) {
             // A disk that never takes the result of the frame that decides a level loses the level, as a kill in play
             // does: the backend, which must not know more than the disk, has not got it either.
@@ -547,7 +577,7 @@ TEST_P(SaveSweepTest, KilledBeforeItHasCaughtUpWithACommitThatFailedTheFlowEndsA
     driver.allowedErrors.emplace_back(kCannotSave);
     const Trace reference = Run();
     const int commits = static_cast<int>(reference.commitFrames.size());
-    for (int commit = reference.playCommits + 1; commit <= commits; ++commit) {
+    for (const int commit : CommitsToFail(reference)) {
         FailCommits(commit, false);
         const Trace recovering = Run();
         ExpectPlayedAsTheReference(recovering, reference);
