@@ -65,9 +65,9 @@ std::vector<T> Sample(std::vector<T> all, std::size_t most) {
     return some;
 }
 
-/// Whether every other run of the kill sweep has another program hold a read of the save from the first touch to the
-/// kill, as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file
-/// and fails while one holds it (issue 21, item 4); the mark goes with the mend.
+/// Whether every other run of the kill sweep has another program hold a read of the save from the launch to the kill,
+/// as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file and
+/// fails while one holds it (issue 21, item 4); the mark goes with the mend.
 constexpr bool kAReaderHoldsTheSave = false;
 
 /// Where a run is to end, each counted from 1: after so many frames; at the end of the frame of that commit; in its
@@ -125,7 +125,7 @@ protected:
     const SweptFlow& Flow() const { return GetParam(); }
 
     /// Plays the flow to rest from a new profile, or until the kill; with another program reading the save from the
-    /// first touch on, where `read`.
+    /// launch on, where `read`.
     Trace Run(KillPoint kill = {}, bool read = false) {
         KillGame();
         counting_ = false;
@@ -133,11 +133,11 @@ protected:
         driver.Options().engine = start_;
         driver.Options().engine.profile = profile_->Path();
         Play(Flow().save);
-        Play(Flow().screen);
-        before_ = State();
         if (read) {
             HoldARead();
         }
+        Play(Flow().screen);
+        before_ = State();
 
         Trace trace;
         trace.decided = !Flow().fromLevelEnd;
