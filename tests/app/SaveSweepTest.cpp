@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +18,7 @@
 #include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
 #include "standin/backend/LocalTransport.h"
+#include "tests/app/KillPoints.h"
 #include "tests/app/Sweep.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/window/WinName.h"
@@ -33,82 +32,16 @@ constexpr const char* kCannotSave = "the game cannot be saved";
 /// What the game logs when its ending writes to the disk of a game that has been killed.
 constexpr const char* kRefused = "the disk refused the write";
 
-/// A flow that takes more frames than this is killed after every few frames, as well as at each commit and request.
-constexpr int kFramesKilledInAll = 30;
-/// After a commit that failed and recovered, the game is killed after every frame until it has caught up, or after
-/// every few where that takes longer than this many.
-constexpr int kFramesKilledAfterRecovery = 90;
-
-/// The sanitized build, many times slower, looks for faults of memory rather than of saving, which the optimised build
-/// sweeps in full: it takes an even sample of each sweep's points, of at most so many kills, failed commits, and kills
-/// after each of those.
-#ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t kKillsSampled = 16;
-constexpr std::size_t kFailuresSampled = 6;
-constexpr std::size_t kKillsAfterRecoverySampled = 3;
-#else
-constexpr std::size_t kKillsSampled = std::numeric_limits<std::size_t>::max();
-constexpr std::size_t kFailuresSampled = kKillsSampled;
-constexpr std::size_t kKillsAfterRecoverySampled = kKillsSampled;
-#endif
-
-/// At most `most` of the points, evenly spread from the first to the last.
-template <class T>
-std::vector<T> Sample(std::vector<T> all, std::size_t most) {
-    if (all.size() <= most) {
-        return all;
-    }
-    std::vector<T> some;
-    for (std::size_t i = 0; i < most; ++i) {
-        some.push_back(all[most == 1 ? 0 : i * (all.size() - 1) / (most - 1)]);
-    }
-    return some;
-}
-
 /// Whether every other run of the kill sweep has another program hold a read of the save from the launch to the kill,
 /// as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file and
 /// fails while one holds it (issue 21, item 4); the mark goes with the mend.
 constexpr bool kAReaderHoldsTheSave = false;
-
-/// Where a run is to end, each counted from 1: after so many frames; at the end of the frame of that commit; in its
-/// frame just before it, with the commits before it on the disk; or just after that request has left the game.
-struct KillPoint {
-    std::optional<int> frames;
-    int commit = 0;
-    int beforeCommit = 0;
-    int request = 0;
-};
 
 /// Thrown where the game is to die, in a frame or after it, as a kill would end it there.
 struct KillHere {};
 
 class SaveSweepTest : public ShopTest, public testing::WithParamInterface<SweptFlow> {
 protected:
-    /// What a run of the flow did.
-    struct Trace {
-        /// Frames from the first touch, or from the frame that decides the level, to rest.
-        int frames = 0;
-        /// The frame of each commit that wrote something, counted as `frames` is.
-        std::vector<int> commitFrames;
-        /// Each request that left for the host or the backend: the host's method, or the backend's path.
-        std::vector<std::string> requests;
-        std::vector<int> requestFrames;
-        /// What the run did that another can see, in order, each with its frame: commits, durable or not, and requests.
-        std::vector<std::pair<int, std::string>> events;
-        /// Commits of the level's play, which come before those of the flow.
-        int playCommits = 0;
-        /// Commits and requests until the end of the frame that decides the level. Before then a kill inside a frame
-        /// loses the level as a kill in play does: the level reports its end before it saves its result.
-        int decidedCommits = 0;
-        int decidedRequests = 0;
-        /// The level has been decided, or the flow plays none.
-        bool decided = false;
-        SaveState end;
-        /// The device's clock at the first touch, and at rest.
-        double actStart = 0;
-        double clock = 0;
-    };
-
     SaveSweepTest() : start_(driver.Options().engine) {
         for (const Excuse& excuse : Flow().mayDiffer) {
             if (excuse.until.find('/') != std::string::npos) {
@@ -236,102 +169,6 @@ protected:
     /// touch, and by a little besides.
     double Slack(const Trace& reference) {
         return std::max(Clock() - actStart_, reference.clock - reference.actStart) + kTimeSlackSeconds;
-    }
-
-    /// Where the sweep kills the game: after every frame, or every few of a long flow; at the end of the frame of each
-    /// commit and just before it; and just after each request leaves. Commits and requests are counted from the first
-    /// touch, as each run plays as the first did.
-    std::vector<KillPoint> KillPoints(const Trace& reference) const {
-        std::vector<KillPoint> points;
-        const int step = std::max(1, reference.frames / kFramesKilledInAll);
-        // A level's frames are counted from the one that decides it.
-        for (int frame = Flow().fromLevelEnd ? 1 : 0; frame < reference.frames; frame += step) {
-            points.push_back({.frames = frame});
-        }
-        const int commits = static_cast<int>(reference.commitFrames.size());
-        for (int commit = reference.playCommits + 1; commit <= commits; ++commit) {
-            points.push_back({.commit = commit});
-        }
-        for (int commit = reference.decidedCommits + 1; commit <= commits; ++commit) {
-            points.push_back({.beforeCommit = commit});
-        }
-        for (int request = reference.decidedRequests + 1; request <= static_cast<int>(reference.requests.size());
-             ++request) {
-            points.push_back({.request = request});
-        }
-        return Sample(std::move(points), kKillsSampled);
-    }
-
-    /// The commits that the sweeps of failed commits fail, each in a run of its own: those after the level's play.
-    static std::vector<int> CommitsToFail(const Trace& reference) {
-        std::vector<int> commits(reference.commitFrames.size() -
-                                 std::min<std::size_t>(reference.playCommits, reference.commitFrames.size()));
-        std::iota(commits.begin(), commits.end(), reference.playCommits + 1);
-        return Sample(std::move(commits), kFailuresSampled);
-    }
-
-    /// Where the game is killed after its commit `failed` failed once and the next one recovered: after every frame
-    /// from the recovery's until the run has caught up with what the failure held back (every few frames, where that
-    /// takes long), just before each later commit and just after each later request in those frames. A run has caught
-    /// up from the last frame in which it does otherwise than the run that was never killed: commits, durable or not,
-    /// and requests.
-    static std::vector<KillPoint> KillPointsAfterRecovery(const Trace& recovering, int failed, const Trace& reference) {
-        const int commits = static_cast<int>(recovering.commitFrames.size());
-        if (failed >= commits) {
-            return {};
-        }
-        const int from = recovering.commitFrames[failed];
-        int caughtUp = from;
-        for (int frame = from; frame <= std::max(recovering.frames, reference.frames); ++frame) {
-            if (EventsIn(recovering, frame) != EventsIn(reference, frame)) {
-                caughtUp = frame;
-            }
-        }
-        std::vector<KillPoint> points;
-        const int lastFrame = std::min(caughtUp, recovering.frames - 1);
-        const int step = std::max(1, (lastFrame - from + 1) / kFramesKilledAfterRecovery);
-        for (int frame = from; frame <= lastFrame; frame += step) {
-            points.push_back({.frames = frame});
-        }
-        for (int commit = failed + 2; commit <= commits && recovering.commitFrames[commit - 1] <= caughtUp; ++commit) {
-            points.push_back({.beforeCommit = commit});
-        }
-        // The requests that leave after the recovery, which is the commit after the failed one.
-        int seen = 0;
-        int request = 0;
-        for (const auto& [frame, what] : recovering.events) {
-            const bool isCommit = what.ends_with("commit");
-            seen += isCommit ? 1 : 0;
-            request += isCommit ? 0 : 1;
-            if (!isCommit && seen > failed && frame <= caughtUp) {
-                points.push_back({.request = request});
-            }
-        }
-        return Sample(std::move(points), kKillsAfterRecoverySampled);
-    }
-
-    /// What a run did in one frame that another can see.
-    static std::vector<std::string> EventsIn(const Trace& run, int frame) {
-        std::vector<std::string> events;
-        for (const auto& [at, what] : run.events) {
-            if (at == frame) {
-                events.push_back(what);
-            }
-        }
-        return events;
-    }
-
-    static std::string Describe(const KillPoint& kill, const Trace& reference) {
-        if (kill.frames) {
-            return fmt::format("after {} of {} frames", *kill.frames, reference.frames);
-        }
-        if (kill.commit > 0) {
-            return fmt::format("at the end of the frame of commit {}", kill.commit);
-        }
-        if (kill.beforeCommit > 0) {
-            return fmt::format("just before commit {}, in its frame", kill.beforeCommit);
-        }
-        return fmt::format("just after request {} ({}) left", kill.request, reference.requests.at(kill.request - 1));
     }
 
     /// The run that was never killed has gone through the flow: its mark is on the disk at rest, where a restart finds
@@ -535,7 +372,7 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     ASSERT_GT(reference.frames, 0);
     ExpectDone(reference);
     bool read = false;
-    for (const KillPoint& kill : KillPoints(reference)) {
+    for (const KillPoint& kill : KillPoints(reference, Flow().fromLevelEnd)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
         read = kAReaderHoldsTheSave && !read;
         ExpectPlayedAsTheReference(Run(kill, read), reference);
