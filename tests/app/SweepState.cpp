@@ -31,8 +31,6 @@ const Excuse kUnequalKeys[] = {
     {.key = "TodayComplate",
      .reason = "the time at which a window last opened by itself, as it does at a login",
      .onlyItsTime = true},
-    {"firstfinishlevel", "a report to the analytics, lost with the write; the cloud record brings back the level",
-     Sweep::FailedUntilKilled},
     {"leaguetotalscore", "the contest's common score, which the simulated players raise as time passes"},
     {"leaguelastgiftrobotupdate", "the last whole step of that score, which a killed run, played for longer, can pass"},
 };

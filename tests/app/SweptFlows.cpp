@@ -74,12 +74,6 @@ constexpr const char* kOpenRoom =
 const Excuse kOfferOfTheLevel = {"giftbagunlockstatus", "the level's offer opens when a level is next left",
                                  kAnyKill | Sweep::FailedUntilKilled, "MainWin"};
 
-/// The level's result as the come-back offers count it is kept only on the device. When the disk fails from the
-/// level's end until a kill, the cloud record brings the level's progress back, but not this.
-const Excuse kResultOnTheDevice = {
-    "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result",
-    Sweep::FailedUntilKilled, "MainWin"};
-
 /// The result window counts a double-gold offer when it makes one, once it has counted the gold up and shows its way
 /// on; a kill before then, or a disk that fails from before then, makes none: the player has one offer more that day.
 const Excuse kDoubleGoldOffers[] = {
@@ -133,7 +127,7 @@ SweptFlow LevelVictory(std::string name, std::string save) {
             .act = "play-level\ntap FightResultWin/btnNext\nhub",
             .doneKey = "chapterprogress_11",
             .fromLevelEnd = true,
-            .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}};
+            .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel}};
 }
 
 /// From the hub into the next main level, until the level is lost for want of play and offers a revive.
@@ -176,14 +170,14 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1]}},
         {.name = "MainLevelLoss",
          .save = kFifthLevel,
          .screen = "hub\nstart-level",
          .act = "until ReLiveWin 300\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\nhub",
          .doneKey = "levelfailnum_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kOfferOfTheLevel}},
         {.name = "MainLevelRevive",
          .save = std::string(kFifthLevel) + "\nset zuanshirelive 1",
          .screen = "hub\nstart-level\nuntil ReLiveWin 300",
@@ -196,22 +190,20 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "tap PassLevelRewardWin/btnClose\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1]}},
         {.name = "HotelUnlock",
          .save = "start-level 11120 90000\nkill",
          .screen = "hub\nstart-level",
          .act = "play-level\ntap FightResultWin/btnNext\ntap HotelUnlockWin/btnGo\ntap DisplayItemWin/btnClose\n"
                 "until ChapterWin\ntap ChapterWin/btnExit\nhub",
          .doneKey = "chapterprogress_11",
-         .fromLevelEnd = true,
-         .mayDiffer = {kResultOnTheDevice}},
+         .fromLevelEnd = true},
         {.name = "HardLevelVictory",
          .save = "start-level 11115 5000\nkill",
          .screen = "hub\nstart-level",
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
-         .fromLevelEnd = true,
-         .mayDiffer = {kResultOnTheDevice}},
+         .fromLevelEnd = true},
         {.name = "SpurLevelVictory",
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
@@ -227,9 +219,9 @@ const std::vector<SweptFlow>& SweptFlows() {
          .doneKeyKept = "a loss leaves the spur road where it was",
          .fromLevelEnd = true,
          .mayDiffer = {{"firstfinishlevel",
-                        "a kill while the loss is shown ends the level at the next launch, without the report "
-                        "of its end",
-                        kAnyKill, "MainWin"}}},
+                        "a kill while the loss is shown, or a disk that fails from then until a kill, ends the level "
+                        "at the next launch, without the report of its end",
+                        kAnyKill | Sweep::FailedUntilKilled, "MainWin"}}},
         PurchaseFlow("StorePaidPack", "set chapterprogress_11 11104\nset diamonds 0", "hub\ntap MainWin/btnAdd\nwait 1",
                      TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy")),
         {.name = "StoreDailyDiamonds",
