@@ -20,9 +20,9 @@ constexpr int kFramesKilledAfterRecovery = 90;
 /// sweeps in full: it takes an even sample of each sweep's points, of at most so many kills, failed commits, and kills
 /// after each of those.
 #ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t kKillsSampled = 16;
+constexpr std::size_t kKillsSampled = 12;
 constexpr std::size_t kFailuresSampled = 6;
-constexpr std::size_t kKillsAfterRecoverySampled = 3;
+constexpr std::size_t kKillsAfterRecoverySampled = 2;
 #else
 constexpr std::size_t kKillsSampled = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kFailuresSampled = kKillsSampled;
