@@ -18,6 +18,7 @@
 #include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
 #include "standin/backend/LocalTransport.h"
+#include "tests/app/KillPoints.h"
 #include "tests/app/Sweep.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/window/WinName.h"
@@ -31,57 +32,23 @@ constexpr const char* kCannotSave = "the game cannot be saved";
 /// What the game logs when its ending writes to the disk of a game that has been killed.
 constexpr const char* kRefused = "the disk refused the write";
 
-/// A flow that takes more frames than this is killed after every few frames, as well as at each commit and request.
-/// The sanitized build, many times slower, takes fewer.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kFramesKilledInAll = 10;
-#else
-constexpr int kFramesKilledInAll = 30;
-#endif
-
-/// Where a run is to end, each counted from 1: after so many frames; at the end of the frame of that commit; in its
-/// frame just before it, with the commits before it on the disk; or just after that request has left the game.
-struct KillPoint {
-    std::optional<int> frames;
-    int commit = 0;
-    int beforeCommit = 0;
-    int request = 0;
-};
+/// Whether every other run of the kill sweep has another program hold a read of the save from the launch to the kill,
+/// as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file and
+/// fails while one holds it (issue 21, item 4); the mark goes with the mend.
+constexpr bool kAReaderHoldsTheSave = false;
 
 /// Thrown where the game is to die, in a frame or after it, as a kill would end it there.
 struct KillHere {};
 
 class SaveSweepTest : public ShopTest, public testing::WithParamInterface<SweptFlow> {
 protected:
-    /// What a run of the flow did.
-    struct Trace {
-        /// Frames from the first touch, or from the frame that decides the level, to rest.
-        int frames = 0;
-        /// The frame of each commit that wrote something, counted as `frames` is.
-        std::vector<int> commitFrames;
-        /// Each request that left for the host or the backend: the host's method, or the backend's path.
-        std::vector<std::string> requests;
-        /// Commits of the level's play, which come before those of the flow.
-        int playCommits = 0;
-        /// Commits and requests until the end of the frame that decides the level. Before then a kill inside a frame
-        /// loses the level as a kill in play does: the level reports its end before it saves its result.
-        int decidedCommits = 0;
-        int decidedRequests = 0;
-        /// The level has been decided, or the flow plays none.
-        bool decided = false;
-        SaveState end;
-        /// The device's clock at the first touch, and at rest.
-        double actStart = 0;
-        double clock = 0;
-    };
-
     SaveSweepTest() : start_(driver.Options().engine) {
         for (const Excuse& excuse : Flow().mayDiffer) {
             if (excuse.until.find('/') != std::string::npos) {
                 widgetMoments_.push_back(excuse.until);
             }
         }
-        start_.disk = [this](bool) { return Admit(); };
+        start_.disk = [this](bool durable) { return Admit(durable); };
         driver.onLaunch = [this] { WatchRequests(); };
         driver.allowedErrors.emplace_back(kRefused);
     }
@@ -90,13 +57,18 @@ protected:
 
     const SweptFlow& Flow() const { return GetParam(); }
 
-    /// Plays the flow to rest from a new profile, or until the kill.
-    Trace Run(KillPoint kill = {}) {
+    /// Plays the flow to rest from a new profile, or until the kill; with another program reading the save from the
+    /// launch on, where `read`.
+    Trace Run(KillPoint kill = {}, bool read = false) {
         KillGame();
+        counting_ = false;
         profile_.emplace();
         driver.Options().engine = start_;
         driver.Options().engine.profile = profile_->Path();
         Play(Flow().save);
+        if (read) {
+            HoldARead();
+        }
         Play(Flow().screen);
         before_ = State();
 
@@ -137,7 +109,6 @@ protected:
             }
         } catch (const KillHere&) {
             KillGame();
-            ExpectTheBackendKnowsNoMore();
         } catch (const PlaytestFailure&) {
             // A flow may refuse to go on while the disk fails; the player then goes through it again after the kill.
             if (failFrom_ == 0) {
@@ -164,11 +135,14 @@ protected:
             moment_ = {.sweep = FailedSweep().value_or(Sweep::Kill), .shown = shown_};
         }
         KillGame();
+        ExpectTheBackendKnowsNoMore();
         counting_ = false;
         failFrom_ = 0;
+        reissued_ = false;
         driver.EnsurePlaying();
         driver.Wait(3);
         driver.TryTap("SurePopWin/btnSure");
+        moment_->paidAnew = reissued_;
         const bool done = driver.Saved(Flow().doneKey) != before_[Flow().doneKey];
         if (done || !Flow().atLogin) {
             Play("hub");
@@ -178,6 +152,7 @@ protected:
         if (restarted.empty() || done) {
             return restarted;
         }
+        moment_->paidAnew = true;
         try {
             Play(Flow().screen);
             Play(Flow().act);
@@ -194,43 +169,6 @@ protected:
     /// touch, and by a little besides.
     double Slack(const Trace& reference) {
         return std::max(Clock() - actStart_, reference.clock - reference.actStart) + kTimeSlackSeconds;
-    }
-
-    /// Where the sweep kills the game: after every frame, or every few of a long flow; at the end of the frame of each
-    /// commit and just before it; and just after each request leaves. Commits and requests are counted from the first
-    /// touch, as each run plays as the first did.
-    std::vector<KillPoint> KillPoints(const Trace& reference) const {
-        std::vector<KillPoint> points;
-        const int step = std::max(1, reference.frames / kFramesKilledInAll);
-        // A level's frames are counted from the one that decides it.
-        for (int frame = Flow().fromLevelEnd ? 1 : 0; frame < reference.frames; frame += step) {
-            points.push_back({.frames = frame});
-        }
-        const int commits = static_cast<int>(reference.commitFrames.size());
-        for (int commit = reference.playCommits + 1; commit <= commits; ++commit) {
-            points.push_back({.commit = commit});
-        }
-        for (int commit = reference.decidedCommits + 1; commit <= commits; ++commit) {
-            points.push_back({.beforeCommit = commit});
-        }
-        for (int request = reference.decidedRequests + 1; request <= static_cast<int>(reference.requests.size());
-             ++request) {
-            points.push_back({.request = request});
-        }
-        return points;
-    }
-
-    static std::string Describe(const KillPoint& kill, const Trace& reference) {
-        if (kill.frames) {
-            return fmt::format("after {} of {} frames", *kill.frames, reference.frames);
-        }
-        if (kill.commit > 0) {
-            return fmt::format("at the end of the frame of commit {}", kill.commit);
-        }
-        if (kill.beforeCommit > 0) {
-            return fmt::format("just before commit {}, in its frame", kill.beforeCommit);
-        }
-        return fmt::format("just after request {} ({}) left", kill.request, reference.requests.at(kill.request - 1));
     }
 
     /// The run that was never killed has gone through the flow: its mark is on the disk at rest, where a restart finds
@@ -316,16 +254,25 @@ private:
 
     /// Marks the moment, and ends the game where it stands: nothing that it has not committed reaches the disk.
     [[noreturn]] void Die() {
-        moment_ = {.sweep = Sweep::Kill, .shown = shown_};
+        moment_ = {.sweep = FailedSweep() ? Sweep::KilledAfterRecovery : Sweep::Kill, .shown = shown_};
         dead_ = true;
         throw KillHere{};
     }
 
-    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write.
+    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write. A
+    /// program that read the save lets it go afterwards.
     void KillGame() {
         dead_ = true;
         driver.Kill();
         dead_ = false;
+        reader_.reset();
+    }
+
+    /// Another program opens the save and holds a read of it, which SQLite's write-ahead log lets writers pass.
+    void HoldARead() {
+        reader_.emplace(profile_->Path() / "preferences.db");
+        reader_->Run("BEGIN");
+        reader_->Run("SELECT count(*) FROM preferences");
     }
 
     /// Counts the requests that leave for the host or the backend, and ends the game after the one of the kill. One
@@ -333,6 +280,8 @@ private:
     void WatchRequests() {
         Host().called = [this](const StandInHost::Received& call) {
             payments_ += call.method == HostMethod::Pay ? 1 : 0;
+            reissued_ = reissued_ || (!trace_ && call.method == HostMethod::ReportOrderComplete &&
+                                      call.arguments == HostArguments{FlagText(true)});
             Requested(call.method, nullptr);
         };
         if (LocalTransport* backend = StandIns::Instance().Backend()) {
@@ -345,6 +294,8 @@ private:
             return;
         }
         trace_->requests.push_back(what);
+        trace_->requestFrames.push_back(trace_->frames + 1);
+        trace_->events.emplace_back(trace_->frames + 1, what);
         if (kill_.request > 0 && trace_->decided && kill_.request == static_cast<int>(trace_->requests.size())) {
             if (backend) {
                 backend->Drain();
@@ -362,7 +313,7 @@ private:
     }
 
     /// Whether the disk takes the commit that is on its way.
-    bool Admit() {
+    bool Admit(bool durable) {
         if (dead_) {
             return false;
         }
@@ -372,6 +323,7 @@ private:
         const int commit = ++commits_;
         if (trace_) {
             trace_->commitFrames.push_back(trace_->frames + 1);
+            trace_->events.emplace_back(trace_->frames + 1, durable ? "durable commit" : "commit");
             if (kill_.beforeCommit > 0 && trace_->decided && kill_.beforeCommit == commit) {
                 Die();
             }
@@ -384,6 +336,7 @@ private:
 
     Engine::Options start_;
     std::optional<ScratchFolder> profile_;
+    std::optional<Database> reader_;
     Trace* trace_ = nullptr;
     KillPoint kill_;
     double actStart_ = 0;
@@ -393,6 +346,8 @@ private:
     int payments_ = 0;
     int failFrom_ = 0;
     bool failsUntilKilled_ = false;
+    /// Since the restart, the host has heard that a re-issued order was delivered.
+    bool reissued_ = false;
     /// The game is being killed, and writes nothing more.
     bool dead_ = false;
     std::set<std::string, std::less<>> shown_;
@@ -407,9 +362,11 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     const Trace reference = Run();
     ASSERT_GT(reference.frames, 0);
     ExpectDone(reference);
-    for (const KillPoint& kill : KillPoints(reference)) {
+    bool read = false;
+    for (const KillPoint& kill : KillPoints(reference, Flow().fromLevelEnd)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
-        ExpectPlayedAsTheReference(Run(kill), reference);
+        read = kAReaderHoldsTheSave && !read;
+        ExpectPlayedAsTheReference(Run(kill, read), reference);
         const std::string differences = KillAndFinish(reference);
         EXPECT_EQ(differences, "") << "killed " << Describe(kill, reference);
     }
@@ -423,13 +380,42 @@ TEST_P(SaveSweepTest, AFailedCommitThatRecoversGrantsNothingTwiceAndTakesNothing
     const Trace reference = Run();
     ASSERT_FALSE(reference.commitFrames.empty());
     ExpectDone(reference);
-    for (int commit = reference.playCommits + 1; commit <= static_cast<int>(reference.commitFrames.size()); ++commit) {
+    for (const int commit : CommitsToFail(reference)) {
         for (const bool untilKilled : {false, true}) {
+            // A disk that never takes the result of the frame that decides a level loses the level, as a kill in play
+            // does: the backend, which must not know more than the disk, has not got it either.
+            if (untilKilled && commit <= reference.decidedCommits) {
+                continue;
+            }
             FailCommits(commit, untilKilled);
             ExpectPlayedAsTheReference(Run(), reference);
             const std::string differences = KillAndFinish(reference);
             EXPECT_EQ(differences, "") << "commit " << commit << " of " << reference.commitFrames.size() << " failed"
                                        << (untilKilled ? ", and so did all after it until a kill" : "");
+        }
+    }
+}
+
+TEST_P(SaveSweepTest, KilledBeforeItHasCaughtUpWithACommitThatFailedTheFlowEndsAsIfNeverKilled) {
+    for (const std::string& fault : {Flow().commitFault, Flow().recoveryFault}) {
+        if (!fault.empty()) {
+            GTEST_SKIP() << fault;
+        }
+    }
+    driver.allowedErrors.emplace_back(kCannotSave);
+    const Trace reference = Run();
+    const int commits = static_cast<int>(reference.commitFrames.size());
+    for (const int commit : CommitsToFail(reference)) {
+        FailCommits(commit, false);
+        const Trace recovering = Run();
+        ExpectPlayedAsTheReference(recovering, reference);
+        for (const KillPoint& kill : KillPointsAfterRecovery(recovering, commit, reference)) {
+            const std::string where = fmt::format("commit {} of {} failed, and the game was killed {}", commit, commits,
+                                                  Describe(kill, recovering));
+            SCOPED_TRACE(where);
+            FailCommits(commit, false);
+            ExpectPlayedAsTheReference(Run(kill), reference);
+            EXPECT_EQ(KillAndFinish(reference), "") << where;
         }
     }
 }

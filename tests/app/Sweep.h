@@ -19,6 +19,9 @@ enum class Sweep : unsigned {
     FailedCommit = 2,
     /// A commit fails, and so does every one after it until the game is killed at rest.
     FailedUntilKilled = 4,
+    /// One commit fails, the next ones succeed, and the game is killed before it has caught up with what the failure
+    /// held back: reports to the host and the backend, retries, uploads.
+    KilledAfterRecovery = 8,
 };
 
 constexpr Sweep operator|(Sweep a, Sweep b) {
@@ -29,7 +32,10 @@ constexpr bool Covers(Sweep sweeps, Sweep one) {
     return (static_cast<unsigned>(sweeps) & static_cast<unsigned>(one)) != 0;
 }
 
-inline constexpr Sweep kEverySweep = Sweep::Kill | Sweep::FailedCommit | Sweep::FailedUntilKilled;
+inline constexpr Sweep kEverySweep =
+    Sweep::Kill | Sweep::FailedCommit | Sweep::FailedUntilKilled | Sweep::KilledAfterRecovery;
+/// The sweeps that kill the game in the middle of a flow.
+inline constexpr Sweep kAnyKill = Sweep::Kill | Sweep::KilledAfterRecovery;
 
 /// A saved key that may end otherwise than in the run that was never killed, with why, in which sweeps and from which
 /// moment: the reason holds there, and a key that is saved late shows everywhere else.
@@ -40,6 +46,10 @@ struct Excuse {
     /// The excuse holds from the first touch until this window has shown in the flow: only where it had not shown by
     /// the kill, or by the first commit that failed. Empty, to the end.
     std::string until = {};
+    /// The excuse holds only where an order was paid anew after the restart: re-issued, or bought again.
+    bool onlyWherePaidAnew = false;
+    /// The excuse holds only for a time that both runs hold, not for a key that one of them lacks.
+    bool onlyItsTime = false;
 };
 
 /// Something that a player does which grants or spends, from the first touch until the game is at rest again.
@@ -68,6 +78,8 @@ struct SweptFlow {
     /// Why a kill, or a failed commit, still loses or doubles something in this flow; empty where it must not.
     std::string killFault;
     std::string commitFault;
+    /// The same for a kill after a commit that failed and recovered, before the game has caught up.
+    std::string recoveryFault = {};
     /// Saved keys that may differ after a kill or a failed commit in this flow: a fault that is known and being
     /// mended, or a state that is rightly made again.
     std::vector<Excuse> mayDiffer = {};
@@ -97,6 +109,8 @@ StoredRecords ReadBackend(const std::filesystem::path& profile);
 struct Moment {
     Sweep sweep = Sweep::Kill;
     std::set<std::string, std::less<>> shown;
+    /// After the restart an order was paid anew: the host re-issued it, or the player went through the flow again.
+    bool paidAnew = false;
 };
 
 /// What differs between the state of the run that was never killed and this one, one line a key, save what the flow

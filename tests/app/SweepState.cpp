@@ -18,19 +18,22 @@ namespace {
 /// Saved values that differ between two sound runs of a flow, the one killed and restarted and the other not, in
 /// every flow that has them.
 const Excuse kUnequalKeys[] = {
-    {"paidorder", "the record of the orders that the host answered, which a re-issue delivers without"},
+    {.key = "paidorder",
+     .reason = "the record of the orders that the host answered, which a re-issue delivers without, and which names "
+               "another order where the player buys again",
+     .sweeps = kAnyKill | Sweep::FailedUntilKilled,
+     .onlyWherePaidAnew = true},
     {"DataSaveTimeKey", "the moment of the last change, which the restart itself makes"},
     {"lastlogintime", "the moment of the last login, which the restart is"},
     {"lastofflinetime", "the moment of the last login, which the restart is, or of the last loss of the focus"},
     {"giftbagopenindex", "the offers take turns at every login"},
     {"GiftBagEndTime", "an offer's time counts while the game is played, and the restart is played too"},
     {"cureixtcomplate_UpgradeWin", "the upgrades open by themselves once the hub is reached, and not after a restart",
-     Sweep::Kill | Sweep::FailedUntilKilled, "UpgradeWin"},
-    {"lgrbolt", "the simulated players of the league come online at each login",
-     Sweep::Kill | Sweep::FailedUntilKilled},
-    {"TodayComplate", "the time at which a window last opened by itself, as it does at a login"},
-    {"firstfinishlevel", "a report to the analytics, lost with the write; the cloud record brings back the level",
-     Sweep::FailedUntilKilled},
+     kAnyKill | Sweep::FailedUntilKilled, "UpgradeWin"},
+    {"lgrbolt", "the simulated players of the league come online at each login", kAnyKill | Sweep::FailedUntilKilled},
+    {.key = "TodayComplate",
+     .reason = "the time at which a window last opened by itself, as it does at a login",
+     .onlyItsTime = true},
     {"leaguetotalscore", "the contest's common score, which the simulated players raise as time passes"},
     {"leaguelastgiftrobotupdate", "the last whole step of that score, which a killed run, played for longer, can pass"},
 };
@@ -47,13 +50,21 @@ std::string_view CataloguedKey(std::string_view key) {
     return key.substr(0, key.find('_'));
 }
 
-bool Holds(const Excuse& excuse, std::string_view key, const Moment& moment) {
-    return (excuse.key == key || excuse.key == CataloguedKey(key)) && Covers(excuse.sweeps, moment.sweep) &&
-           (excuse.until.empty() || !moment.shown.contains(excuse.until));
+/// How a key differs between the two runs.
+struct Difference {
+    std::string_view key;
+    /// Both runs hold the key, each as a time.
+    bool bothTimes = false;
+};
+
+bool Holds(const Excuse& excuse, const Difference& difference, const Moment& moment) {
+    return (excuse.key == difference.key || excuse.key == CataloguedKey(difference.key)) &&
+           Covers(excuse.sweeps, moment.sweep) && (excuse.until.empty() || !moment.shown.contains(excuse.until)) &&
+           (!excuse.onlyWherePaidAnew || moment.paidAnew) && (!excuse.onlyItsTime || difference.bothTimes);
 }
 
-bool IsExcused(std::string_view key, const SweptFlow& flow, const Moment& moment) {
-    const auto holds = [&](const Excuse& excuse) { return Holds(excuse, key, moment); };
+bool IsExcused(const Difference& difference, const SweptFlow& flow, const Moment& moment) {
+    const auto holds = [&](const Excuse& excuse) { return Holds(excuse, difference, moment); };
     return std::ranges::any_of(kUnequalKeys, holds) || std::ranges::any_of(flow.mayDiffer, holds);
 }
 
@@ -98,12 +109,13 @@ std::string Differences(const SaveState& reference, const SaveState& state, doub
         const std::string none = fallback == std::end(kDefaults) ? "(none)" : std::string(fallback->second);
         const std::string want = expected == reference.end() ? none : expected->second;
         const std::string got = found == state.end() ? none : found->second;
-        if (want == got || IsExcused(key, flow, moment)) {
+        if (want == got) {
             continue;
         }
         const std::optional<DateTime> wantTime = TimeUtils::TryParse(want);
         const std::optional<DateTime> gotTime = TimeUtils::TryParse(got);
-        if (wantTime && gotTime && std::abs(*gotTime - *wantTime) <= slack) {
+        if (IsExcused({.key = key, .bothTimes = wantTime && gotTime}, flow, moment) ||
+            (wantTime && gotTime && std::abs(*gotTime - *wantTime) <= slack)) {
             continue;
         }
         text += fmt::format("\n  {}: {} without a kill, {} here", key, want, got);

@@ -72,20 +72,14 @@ constexpr const char* kOpenRoom =
 /// The offer that a level unlocks opens when the level is left through its windows. After a kill in between, or a
 /// disk that fails until then, the level is over at the next launch and the offer opens when a level is next left.
 const Excuse kOfferOfTheLevel = {"giftbagunlockstatus", "the level's offer opens when a level is next left",
-                                 Sweep::Kill | Sweep::FailedUntilKilled, "MainWin"};
-
-/// The level's result as the come-back offers count it is kept only on the device. When the disk fails from the
-/// level's end until a kill, the cloud record brings the level's progress back, but not this.
-const Excuse kResultOnTheDevice = {
-    "lastfightresult", "kept only on the device, where the cloud record brings back the rest of a level's result",
-    Sweep::FailedUntilKilled, "MainWin"};
+                                 kAnyKill | Sweep::FailedUntilKilled, "MainWin"};
 
 /// The result window counts a double-gold offer when it makes one, once it has counted the gold up and shows its way
 /// on; a kill before then, or a disk that fails from before then, makes none: the player has one offer more that day.
 const Excuse kDoubleGoldOffers[] = {
     {"TodayLookAdGetDoubleTimes", "the day's double-gold offers, which a result window that never showed did not count",
-     Sweep::Kill | Sweep::FailedUntilKilled, "FightResultWin/btnNext"},
-    {"TodayLookAdGetDoubleTime", "the day of that count", Sweep::Kill | Sweep::FailedUntilKilled,
+     kAnyKill | Sweep::FailedUntilKilled, "FightResultWin/btnNext"},
+    {"TodayLookAdGetDoubleTime", "the day of that count", kAnyKill | Sweep::FailedUntilKilled,
      "FightResultWin/btnNext"},
 };
 
@@ -95,6 +89,13 @@ const Excuse kFirstOrderMark = {
     "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again",
     Sweep::FailedUntilKilled};
 
+/// Known, and being mended (issue 21, item 1): when a delivery's own commit fails, the frame's commit saves its goods,
+/// but the host hears of it only at the paced retry up to a second later; a kill in between, and the re-issue pays the
+/// order twice.
+constexpr const char* kReportedAtTheRetry =
+    "issue 21, item 1: the host hears of a delivery only at the paced retry after the commit that saved its goods, so "
+    "a kill in between and the re-issue pay twice";
+
 /// A purchase that the host answers, gone through from its screen: done once the spend is counted. The analytics mark
 /// of a first order may be lost with a write that fails until a kill.
 SweptFlow PurchaseFlow(std::string name, std::string save, std::string screen, std::string act) {
@@ -103,6 +104,7 @@ SweptFlow PurchaseFlow(std::string name, std::string save, std::string screen, s
             .screen = std::move(screen),
             .act = std::move(act),
             .doneKey = "TotalConsumRMB",
+            .recoveryFault = kReportedAtTheRetry,
             .mayDiffer = {kFirstOrderMark}};
 }
 
@@ -114,7 +116,7 @@ constexpr const char* kBonusLevel = "start-level 11114 5000\nkill";
 /// unlocks it without listing it, as it unlocks every offer of a level that lies behind the player.
 const Excuse kNewOfferOfTheLevel = {
     "giftbagnewopenids", "the level's offer, unlocked at the next start after a kill before the level is left",
-    Sweep::Kill | Sweep::FailedUntilKilled, "MainWin"};
+    kAnyKill | Sweep::FailedUntilKilled, "MainWin"};
 
 /// A main level started from the hub, won and left through its result window, which unlocks an offer and makes a
 /// double-gold offer.
@@ -125,7 +127,7 @@ SweptFlow LevelVictory(std::string name, std::string save) {
             .act = "play-level\ntap FightResultWin/btnNext\nhub",
             .doneKey = "chapterprogress_11",
             .fromLevelEnd = true,
-            .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel, kResultOnTheDevice}};
+            .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kNewOfferOfTheLevel}};
 }
 
 /// From the hub into the next main level, until the level is lost for want of play and offers a revive.
@@ -168,14 +170,14 @@ const std::vector<SweptFlow>& SweptFlows() {
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1]}},
         {.name = "MainLevelLoss",
          .save = kFifthLevel,
          .screen = "hub\nstart-level",
          .act = "until ReLiveWin 300\ntap ReLiveWin/btnCloseRelive\nuntil FailWin\nhub",
          .doneKey = "levelfailnum_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kOfferOfTheLevel, kResultOnTheDevice}},
+         .mayDiffer = {kOfferOfTheLevel}},
         {.name = "MainLevelRevive",
          .save = std::string(kFifthLevel) + "\nset zuanshirelive 1",
          .screen = "hub\nstart-level\nuntil ReLiveWin 300",
@@ -188,22 +190,20 @@ const std::vector<SweptFlow>& SweptFlows() {
                 "tap PassLevelRewardWin/btnClose\nhub",
          .doneKey = "chapterprogress_11",
          .fromLevelEnd = true,
-         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1], kResultOnTheDevice}},
+         .mayDiffer = {kDoubleGoldOffers[0], kDoubleGoldOffers[1]}},
         {.name = "HotelUnlock",
          .save = "start-level 11120 90000\nkill",
          .screen = "hub\nstart-level",
          .act = "play-level\ntap FightResultWin/btnNext\ntap HotelUnlockWin/btnGo\ntap DisplayItemWin/btnClose\n"
                 "until ChapterWin\ntap ChapterWin/btnExit\nhub",
          .doneKey = "chapterprogress_11",
-         .fromLevelEnd = true,
-         .mayDiffer = {kResultOnTheDevice}},
+         .fromLevelEnd = true},
         {.name = "HardLevelVictory",
          .save = "start-level 11115 5000\nkill",
          .screen = "hub\nstart-level",
          .act = "play-level\ntap FightResultWin/btnNext\nhub",
          .doneKey = "chapterprogress_11",
-         .fromLevelEnd = true,
-         .mayDiffer = {kResultOnTheDevice}},
+         .fromLevelEnd = true},
         {.name = "SpurLevelVictory",
          .save = SpurLevel(11505),
          .screen = StartSpurLevel("btnDifficulty"),
@@ -219,9 +219,9 @@ const std::vector<SweptFlow>& SweptFlows() {
          .doneKeyKept = "a loss leaves the spur road where it was",
          .fromLevelEnd = true,
          .mayDiffer = {{"firstfinishlevel",
-                        "a kill while the loss is shown ends the level at the next launch, without the report "
-                        "of its end",
-                        Sweep::Kill, "MainWin"}}},
+                        "a kill while the loss is shown, or a disk that fails from then until a kill, ends the level "
+                        "at the next launch, without the report of its end",
+                        kAnyKill | Sweep::FailedUntilKilled, "MainWin"}}},
         PurchaseFlow("StorePaidPack", "set chapterprogress_11 11104\nset diamonds 0", "hub\ntap MainWin/btnAdd\nwait 1",
                      TakeReward("tap StoreWin/StoreCell#0/bottom/btnBuy")),
         {.name = "StoreDailyDiamonds",
@@ -260,6 +260,7 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "until BattlePassGoldWin",
          .act = TakeReward("tap BattlePassGoldWin/btnBuy") + "\nhub",
          .doneKey = "battlepasshasbuy",
+         .recoveryFault = kReportedAtTheRetry,
          .mayDiffer = {kFirstOrderMark}},
         RewardFlow("UpgradeDeliveredByPrivilege", PassAtTheInstantDelivery(),
                    "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1", "tap gold/btnGet",
@@ -331,7 +332,10 @@ const std::vector<SweptFlow>& SweptFlows() {
          .doneKey = "leaguecfgid",
          .atLogin = true,
          .mayDiffer = {{"leaguescorerank", "the next contest's simulated players, drawn by chance as it starts",
-                        Sweep::Kill | Sweep::FailedUntilKilled, "LeagueEndWin"}}},
+                        kAnyKill | Sweep::FailedUntilKilled, "LeagueEndWin"},
+                       {"TodayComplate_GatherWin",
+                        "the next contest's window opens by itself at a login, and in a running game only at the next "
+                        "return to the hub"}}},
         {.name = "Mail",
          .save = "include saves/early\ninclude saves/quiet\nhub\nback-office MailBackStage\n" +
                  OfficeField("mailname", "70032") + OfficeField("des", "70033") + OfficeField("item", "1002,5") +

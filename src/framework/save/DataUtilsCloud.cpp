@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
@@ -43,8 +44,10 @@ std::string DataUtils::GetUpLoadData(bool includeLocal) {
 }
 
 void DataUtils::SaveChangedToServer() {
+    // The backend must never hold a record that is later than the disk, which a next start from it would trust over
+    // the device; a record that cannot be saved goes with the next upload.
     if (PlayerBaseData::Instance().IsBound() && DataAsyncEnd() && !Instance().uploadsHeld_ &&
-        !CloudSource::Get().OnFirstLevel()) {
+        !CloudSource::Get().OnFirstLevel() && Preferences::Commit()) {
         CloudSource::Get().Upload(std::string(playerSaveDataKey), GetUpLoadData(false), {});
     }
 }

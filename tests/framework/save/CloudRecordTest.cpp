@@ -8,6 +8,7 @@
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
 #include "framework/time/TimeUtils.h"
+#include "playtest/driver/ScratchFolder.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
@@ -254,6 +255,23 @@ TEST_F(CloudRecordTest, UploadsOnlyForABoundAccountInPlayAndPastTheFirstLevel) {
     DataUtils::DeleteAll();
     DataUtils::SaveChangedToServer();
     EXPECT_EQ(cloud.uploads.size(), 1U);
+}
+
+TEST_F(CloudRecordTest, ARecordThatTheDiskCannotTakeIsNotUploadedUntilItCan) {
+    const ScratchFolder profile;
+    bool diskWorks = false;
+    const Preferences disk(profile.Path(), [&](bool) { return diskWorks; });
+    LogIn(true);
+    DataUtils::InitCompontentsData();
+    DataUtils::SaveData(true, "gold", 350);
+    DataUtils::SaveChangedToServer();
+    EXPECT_TRUE(cloud.uploads.empty());
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
+
+    diskWorks = true;
+    DataUtils::SaveChangedToServer();
+    ASSERT_EQ(cloud.uploads.size(), 1U);
+    EXPECT_THAT(cloud.uploads[0], testing::HasSubstr("|gold;350"));
 }
 
 TEST_F(CloudRecordTest, ClearingNeedsABoundAccountAndOutdatesEverySave) {
