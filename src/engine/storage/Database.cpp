@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -108,7 +109,21 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     }
 }
 
+void Database::Reopen() {
+    RefuseUnwritable(file_);
+    int moved = 0;
+    if (connection_) {
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    }
+    connection_.reset();
+    if (moved != 0) {
+        RemoveLeftLog();
+    }
+    Open();
+}
+
 void Database::Open() {
+    held_.clear();
     if (!file_.empty()) {
         RefuseUnwritable(file_);
     }
@@ -128,6 +143,48 @@ void Database::Open() {
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
     durable_ = true;
+    NoteHeldFiles();
+}
+
+void Database::NoteHeldFiles() {
+    std::vector<HeldFile> held;
+    for (const char* part : {"-wal", "-shm"}) {
+        struct stat status {};
+        if (const std::string name = file_.string() + part; stat(name.c_str(), &status) == 0) {
+            held.push_back({name, status.st_dev, status.st_ino});
+        }
+    }
+    // SQLite makes the two at the first read or write in write-ahead mode, and holds them until it closes.
+    if (held.size() == 2) {
+        held_ = std::move(held);
+    }
+}
+
+void Database::RefuseMoved() {
+    if (file_.empty()) {
+        return;
+    }
+    if (held_.empty()) {
+        NoteHeldFiles();
+    }
+    int moved = 0;
+    Check(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved));
+    if (moved != 0) {
+        throw StorageError(fmt::format("{}: another file has taken its place", file_.string()),
+                           StorageError::Cause::Unwritable);
+    }
+}
+
+void Database::RemoveLeftLog() {
+    // SQLite leaves the log of a file that has moved where it was, and would read it into the file that took its place.
+    for (const HeldFile& held : held_) {
+        struct stat status {};
+        if (stat(held.name.c_str(), &status) == 0 && status.st_dev == held.device && status.st_ino == held.inode) {
+            std::error_code ignored;
+            std::filesystem::remove(held.name, ignored);
+        }
+    }
+    held_.clear();
 }
 
 void Database::SetAside(const StorageError& damage) {
@@ -175,6 +232,7 @@ int Database::Changes() const {
 }
 
 void Database::Transaction(const std::function<void()>& work, bool durable) {
+    RefuseMoved();
     // In write-ahead mode, only FULL waits for the disk at every commit; NORMAL leaves that to the checkpoints.
     if (durable != std::exchange(durable_, durable)) {
         if (durable) {
@@ -197,6 +255,7 @@ void Database::Transaction(const std::function<void()>& work, bool durable) {
 void Database::Sync() {
     // What the commits that did not wait for the disk wrote is in the write-ahead log, so waiting for that file is all
     // that makes it durable. A checkpoint would wait for it as well, but also for every program that reads the file.
+    RefuseMoved();
     sqlite3_file* log = nullptr;
     Check(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)));
     if (log == nullptr || log->pMethods == nullptr) {

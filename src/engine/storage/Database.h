@@ -41,6 +41,11 @@ public:
     /// nothing.
     explicit Database(const std::filesystem::path& file = {});
 
+    /// Opens the file at its path again, with the checks of the first opening, once a commit has found it read-only or
+    /// replaced by another. A damaged file is reported and left where it is. Until this succeeds the database may not
+    /// be used; it changes nothing when the file is refused as one that may not be written.
+    void Reopen();
+
     /// Where the damaged file that this one replaced is kept; empty when the file could be read.
     const std::filesystem::path& KeptDamagedAs() const { return keptDamagedAs_; }
 
@@ -51,7 +56,8 @@ public:
     int Changes() const;
 
     /// Keeps all that `work` writes or, when it throws, none of it. A durable transaction is on the disk when this
-    /// returns, with all before it; any other survives the process being killed, but a power cut may lose it.
+    /// returns, with all before it; any other survives the process being killed, but a power cut may lose it. A file
+    /// that another has replaced at its path takes no transaction, which would be lost with it.
     void Transaction(const std::function<void()>& work, bool durable = true);
 
     /// Puts every transaction so far on the disk, as a durable one would. Like every commit, it waits for no program
@@ -66,11 +72,22 @@ private:
     void Open();
     void SetAside(const StorageError& damage);
     void Check(int result) const;
+    void NoteHeldFiles();
+    void RefuseMoved();
+    void RemoveLeftLog();
+
+    /// A log or shared memory file that the connection holds, as the system names it.
+    struct HeldFile {
+        std::string name;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
 
     std::filesystem::path file_;
     std::filesystem::path keptDamagedAs_;
     std::unique_ptr<sqlite3, Close> connection_;
     bool durable_ = false;
+    std::vector<HeldFile> held_;
 };
 
 }  // namespace bellhop

@@ -10,12 +10,19 @@
 #include "engine/core/Random.h"
 
 namespace bellhop {
+namespace {
+
+void CreateTables(Database& database) {
+    // The value column has no type, so that a text of digits stays a text.
+    database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    database.Run("CREATE TABLE IF NOT EXISTS device (id TEXT)");
+}
+
+}  // namespace
 
 Preferences::Preferences(const std::filesystem::path& profile, DiskGate gate)
     : lock_(profile), database_(profile.empty() ? profile : profile / "preferences.db"), gate_(std::move(gate)) {
-    // The value column has no type, so that a text of digits stays a text.
-    database_.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    database_.Run("CREATE TABLE IF NOT EXISTS device (id TEXT)");
+    CreateTables(database_);
     for (const Database::Row& row : database_.Run("SELECT key, value FROM preferences")) {
         values_.emplace(row.Text(0), row.values[1]);
     }
@@ -119,7 +126,7 @@ bool Preferences::Failing() {
 }
 
 bool Preferences::Flush(bool durable) {
-    const bool nothingNew = changed_.empty() && !deviceIdIsNew_;
+    const bool nothingNew = changed_.empty() && !deviceIdIsNew_ && !reopen_;
     // A commit that must be on the disk also waits for what the frames before it wrote without waiting.
     if (nothingNew && (!durable || !unsynced_)) {
         return true;
@@ -131,32 +138,63 @@ bool Preferences::Flush(bool durable) {
         if (nothingNew) {
             database_.Sync();
         } else {
-            database_.Transaction([this] { WriteChanges(); }, durable);
+            Write(durable);
         }
     } catch (const StorageError& error) {
-        // Every frame tries again, so only the first failure of a run of them is logged.
-        if (!std::exchange(failing_, true)) {
+        // Every frame tries again, so only the first failure of a run of them is logged, and a damaged file that a
+        // reopening finds, which stays where it is.
+        const StorageError::Cause before = std::exchange(failure_, error.cause());
+        if (!std::exchange(failing_, true) || (error.Damaged() && before != StorageError::Cause::Damaged)) {
             Log::Error(fmt::format("the game cannot be saved: {}", error.what()));
         }
+        reopen_ = reopen_ || error.cause() == StorageError::Cause::Unwritable;
         return false;
     }
     changed_.clear();
     deviceIdIsNew_ = false;
     failing_ = false;
+    reopen_ = false;
     unsynced_ = !durable;
     return true;
 }
 
+void Preferences::Write(bool durable) {
+    if (!reopen_) {
+        database_.Transaction([this] { WriteChanges(); }, durable);
+        return;
+    }
+    // The file may be another now, restored from an older save, or a new one: it is made to hold what the game holds,
+    // neither more nor less.
+    database_.Reopen();
+    CreateTables(database_);
+    database_.Transaction([this] { WriteAll(); }, durable);
+}
+
 void Preferences::WriteChanges() {
     for (const std::string& key : changed_) {
-        if (const auto found = values_.find(key); found != values_.end()) {
-            database_.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, found->second});
-        } else {
-            database_.Run("DELETE FROM preferences WHERE key = ?", {key});
-        }
+        Store(key);
     }
     if (deviceIdIsNew_) {
         database_.Run("INSERT INTO device VALUES (?)", {deviceId_});
+    }
+}
+
+void Preferences::WriteAll() {
+    database_.Run("DELETE FROM preferences");
+    for (const auto& [key, value] : values_) {
+        Store(key);
+    }
+    database_.Run("DELETE FROM device");
+    if (!deviceId_.empty()) {
+        database_.Run("INSERT INTO device VALUES (?)", {deviceId_});
+    }
+}
+
+void Preferences::Store(const std::string& key) {
+    if (const auto found = values_.find(key); found != values_.end()) {
+        database_.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, found->second});
+    } else {
+        database_.Run("DELETE FROM preferences WHERE key = ?", {key});
     }
 }
 

@@ -71,7 +71,10 @@ private:
     void Set(std::string_view key, Database::Value value);
     bool Flush(bool durable);
     bool FlushAndTell(bool durable);
+    void Write(bool durable);
     void WriteChanges();
+    void WriteAll();
+    void Store(const std::string& key);
 
     ProfileLock lock_;
     Database database_;
@@ -81,6 +84,10 @@ private:
     std::string deviceId_;
     bool deviceIdIsNew_ = false;
     bool failing_ = false;
+    /// Why the latest commit failed, while the game is failing.
+    StorageError::Cause failure_ = StorageError::Cause::Other;
+    /// Whether the save was found read-only or replaced, so that the next commit opens it again and writes it whole.
+    bool reopen_ = false;
     /// Whether a commit that did not wait for the disk has written since the last one that did.
     bool unsynced_ = false;
     /// Whether the frames' commits wait for the disk, until a commit that waits succeeds.

@@ -144,6 +144,107 @@ TEST(Preferences, ASaveThatMayNotBeWrittenIsRefusedAndLeftAsItWas) {
                                         " may not be written: Permission denied\ngold 6\n"));
 }
 
+/// Every key and value in the save, read past the game as another program would.
+std::string SavedKeys(const std::filesystem::path& profile) {
+    Database save(profile / "preferences.db");
+    std::string keys;
+    for (const Database::Row& row : save.Run("SELECT key, value FROM preferences ORDER BY key")) {
+        keys += row.Text(0) + "=" + (row.Text(1).empty() ? std::to_string(row.Int(1)) : row.Text(1)) + " ";
+    }
+    return keys;
+}
+
+TEST(Preferences, ASaveReplacedInPlayByAReadOnlyCopyIsWrittenWholeOnceItMayBe) {
+    for (const bool madeWritable : {true, false}) {
+        const ScratchFolder profile;
+        const std::filesystem::path save = profile.Path() / "preferences.db";
+        const std::optional<std::string> answer = AsPlainUser(profile.Path(), [&] {
+            {
+                Preferences older(profile.Path());
+                Preferences::SetInt("gold", 1);
+                Preferences::SetInt("only in the copy", 1);
+            }
+            std::filesystem::copy_file(save, profile.Path() / "copy.db");
+            const std::string copy = profile.Read("copy.db");
+
+            const LogCapture log;
+            std::string said;
+            {
+                Preferences game(profile.Path());
+                Preferences::DeleteKey("only in the copy");
+                Preferences::SetInt("gold", 5);
+                Preferences::Commit();
+
+                // A backup tool restores the older save over the one that the game holds.
+                std::filesystem::permissions(profile.Path() / "copy.db", std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::remove);
+                std::filesystem::rename(profile.Path() / "copy.db", save);
+                Preferences::SetInt("gold", 6);
+                Preferences::SetString("won while failing", "yes");
+                // NOLINTNEXTLINE(misc-redundant-expression): each retry must fail while the file stays read-only.
+                const bool saved = Preferences::Commit() || Preferences::CommitFrame() || Preferences::Commit();
+                said += saved || !Preferences::Failing() ? "saved while replaced\n" : "failing\n";
+                said += profile.Read("preferences.db") == copy ? "copy as it was\n" : "copy changed\n";
+
+                if (madeWritable) {
+                    std::filesystem::permissions(save, std::filesystem::perms::owner_write,
+                                                 std::filesystem::perm_options::add);
+                    said += Preferences::CommitFrame() && !Preferences::Failing() ? "saved\n" : "still failing\n";
+                    said += Preferences::Commit() ? "durable\n" : "not durable\n";
+                    said += SavedKeys(profile.Path()) + "\n";
+                }
+            }
+            said += profile.Read("preferences.db") == copy ? "copy as it was\n" : "copy changed\n";
+            said += std::to_string(log.Errors().size()) + " logged\n";
+            return said;
+        });
+        if (!answer) {
+            GTEST_SKIP() << "this system gives no process a user whom a file's permissions bind";
+        }
+        if (madeWritable) {
+            EXPECT_EQ(*answer,
+                      "failing\ncopy as it was\nsaved\ndurable\ngold=6 won while failing=yes \ncopy changed\n"
+                      "1 logged\n");
+            EXPECT_EQ(SavedKeys(profile.Path()), "gold=6 won while failing=yes ");
+            const Preferences restarted(profile.Path());
+            EXPECT_EQ(Preferences::GetInt("gold"), 6);
+            EXPECT_EQ(Preferences::GetString("won while failing"), "yes");
+            EXPECT_FALSE(Preferences::HasKey("only in the copy"));
+        } else {
+            EXPECT_EQ(*answer, "failing\ncopy as it was\ncopy as it was\n1 logged\n");
+        }
+    }
+}
+
+TEST(Preferences, ADamagedFileThatTakesTheSavesPlaceInPlayIsLeftAsItIs) {
+    const ScratchFolder profile;
+    const std::string garbage(2000, 'x');
+    const LogCapture log;
+    {
+        Preferences game(profile.Path());
+        Preferences::SetInt("gold", 5);
+        ASSERT_TRUE(Preferences::Commit());
+
+        profile.Write("garbage", garbage);
+        std::filesystem::rename(profile.Path() / "garbage", profile.Path() / "preferences.db");
+        Preferences::SetInt("gold", 6);
+        EXPECT_FALSE(Preferences::Commit());
+        EXPECT_FALSE(Preferences::CommitFrame());
+        EXPECT_FALSE(Preferences::CommitFrame());
+        EXPECT_TRUE(Preferences::Failing());
+        EXPECT_EQ(profile.Read("preferences.db"), garbage);
+        EXPECT_FALSE(std::filesystem::exists(profile.Path() / "preferences.db.damaged-1"));
+
+        // Once the file is gone, the game's save begins anew where it was.
+        std::filesystem::remove(profile.Path() / "preferences.db");
+        EXPECT_TRUE(Preferences::CommitFrame());
+        EXPECT_FALSE(Preferences::Failing());
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("another file has taken its place"), HasSubstr("not a database")));
+    const Preferences restarted(profile.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 6);
+}
+
 TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
     const ScratchFolder profile;
     const LogCapture log;
