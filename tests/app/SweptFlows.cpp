@@ -89,13 +89,6 @@ const Excuse kFirstOrderMark = {
     "initorder", "a report to the analytics of a first order, lost with the write; the order is delivered again",
     Sweep::FailedUntilKilled};
 
-/// Known, and being mended (issue 21, item 1): when a delivery's own commit fails, the frame's commit saves its goods,
-/// but the host hears of it only at the paced retry up to a second later; a kill in between, and the re-issue pays the
-/// order twice.
-constexpr const char* kReportedAtTheRetry =
-    "issue 21, item 1: the host hears of a delivery only at the paced retry after the commit that saved its goods, so "
-    "a kill in between and the re-issue pay twice";
-
 /// A purchase that the host answers, gone through from its screen: done once the spend is counted. The analytics mark
 /// of a first order may be lost with a write that fails until a kill.
 SweptFlow PurchaseFlow(std::string name, std::string save, std::string screen, std::string act) {
@@ -104,7 +97,6 @@ SweptFlow PurchaseFlow(std::string name, std::string save, std::string screen, s
             .screen = std::move(screen),
             .act = std::move(act),
             .doneKey = "TotalConsumRMB",
-            .recoveryFault = kReportedAtTheRetry,
             .mayDiffer = {kFirstOrderMark}};
 }
 
@@ -260,7 +252,6 @@ const std::vector<SweptFlow>& SweptFlows() {
                    "until BattlePassGoldWin",
          .act = TakeReward("tap BattlePassGoldWin/btnBuy") + "\nhub",
          .doneKey = "battlepasshasbuy",
-         .recoveryFault = kReportedAtTheRetry,
          .mayDiffer = {kFirstOrderMark}},
         RewardFlow("UpgradeDeliveredByPrivilege", PassAtTheInstantDelivery(),
                    "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1", "tap gold/btnGet",
