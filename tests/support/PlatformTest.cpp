@@ -27,6 +27,10 @@ PlatformTest::PlatformTest() {
     driver.Options().data = files.Path() / "data";
 }
 
+PlatformTest::~PlatformTest() {
+    driver.Kill();
+}
+
 void PlatformTest::UseSettings(std::string_view json) {
     driver.Options().settings = files.Write("settings.json", json);
 }

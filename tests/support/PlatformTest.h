@@ -21,6 +21,8 @@ protected:
     static constexpr int kPlainProduct = 9002;
 
     PlatformTest();
+    /// Ends the game before its files go: a second device's profile lies among them.
+    ~PlatformTest() override;
 
     /// Start settings, as a JSON object, for the next launch.
     void UseSettings(std::string_view json);

@@ -32,6 +32,8 @@ struct DriverStartUp {};
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+constexpr int kVideoAttempts = 3;
+constexpr Uint32 kVideoRetryMilliseconds = 500;
 constexpr char kNoDisplay[] =
     "There is no display to open a window on. Start the game from a desktop (X11 or Wayland).";
 
@@ -57,8 +59,15 @@ Display::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     }
     [[maybe_unused]] const DriverStartUp startUp;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
+    // A busy desktop now and then refuses a connection, as just after a message box: a display that is named is tried
+    // again before the game gives up on it.
+    const bool named = !offscreen && (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"));
+    for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
+        if (!named || attempt == kVideoAttempts) {
+            throw std::runtime_error(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
+        }
+        Log::Warning(fmt::format("the display cannot be opened yet ({}); trying again", SDL_GetError()));
+        SDL_Delay(kVideoRetryMilliseconds);
     }
 }
 
