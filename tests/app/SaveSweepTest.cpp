@@ -32,11 +32,6 @@ constexpr const char* kCannotSave = "the game cannot be saved";
 /// What the game logs when its ending writes to the disk of a game that has been killed.
 constexpr const char* kRefused = "the disk refused the write";
 
-/// Whether every other run of the kill sweep has another program hold a read of the save from the launch to the kill,
-/// as a backup tool or a browser of the file would. Off while a durable commit waits for the readers of the file and
-/// fails while one holds it (issue 21, item 4); the mark goes with the mend.
-constexpr bool kAReaderHoldsTheSave = false;
-
 /// Thrown where the game is to die, in a frame or after it, as a kill would end it there.
 struct KillHere {};
 
@@ -365,7 +360,9 @@ TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {
     bool read = false;
     for (const KillPoint& kill : KillPoints(reference, Flow().fromLevelEnd)) {
         SCOPED_TRACE("killed " + Describe(kill, reference));
-        read = kAReaderHoldsTheSave && !read;
+        // Every other run, another program holds a read of the save from the launch to the kill, as a backup tool or
+        // a browser of the file would: no commit may wait for it.
+        read = !read;
         ExpectPlayedAsTheReference(Run(kill, read), reference);
         const std::string differences = KillAndFinish(reference);
         EXPECT_EQ(differences, "") << "killed " << Describe(kill, reference);
