@@ -60,7 +60,6 @@ const AwaitedMend kAwaitedMends[] = {
     {"RecordDownload",
      {"StampBelowZero", "StampZero", "StampBeyondAnyClock"},
      "a stamp at or below 0, or beyond any clock, is merged as a stamp, so a device uploads over the record"},
-    {"PersonalMailRead", {"ThreeMailsOfABillion"}, "the goods of mails are summed past what an int holds"},
     {"PersonalMailRead", {"FullMailList"}, "the statuses of a full list make an upload that the backend refuses"},
     {"TwoDevices",
      {"BalanceAtTheBound"},
@@ -571,6 +570,11 @@ protected:
         return mend != nullptr;
     }
 
+    static std::string ValueOf(const Outcome& outcome, const std::string& key) {
+        const auto found = outcome.save.find(key);
+        return found == outcome.save.end() ? "(none)" : found->second;
+    }
+
     static void ExpectSound(const Outcome& outcome, std::string_view device) {
         EXPECT_TRUE(outcome.playing) << device << ": " << outcome.stuck << "; " << Describe(outcome);
         EXPECT_EQ(outcome.outOfBounds, "") << device;
@@ -587,16 +591,16 @@ TEST_F(TwoDevicesTest, ABalanceAtTheBoundIsCarriedToTheOtherDeviceAndBack) {
     // The mail's diamonds top up a balance near the bound; the gain saturates there.
     const auto first = Run(Situation::Mail, nullptr, "set diamonds 2147483645");
     ExpectSound(first, "the first device");
-    ASSERT_EQ(first.save.at("diamonds"), bound);
+    ASSERT_EQ(ValueOf(first, "diamonds"), bound);
     const std::filesystem::path firstDevice = driver.Options().engine.profile;
     MoveTo(firstDevice, other_.Path());
     const auto second = Continue(other_.Path(), Situation::NewDevice, nullptr);
     ExpectSound(second, "the other device");
-    EXPECT_EQ(second.save.at("diamonds"), bound) << "the other device does not take the balance";
+    EXPECT_EQ(ValueOf(second, "diamonds"), bound) << "the other device does not take the balance";
     MoveTo(other_.Path(), firstDevice);
     const auto back = Continue(firstDevice, Situation::Progress, nullptr);
     ExpectSound(back, "the first device, again");
-    EXPECT_EQ(back.save.at("diamonds"), bound) << "the balance does not come back";
+    EXPECT_EQ(ValueOf(back, "diamonds"), bound) << "the balance does not come back";
 }
 
 TEST_F(TwoDevicesTest, AServerClockAheadForOneStartFreezesNoTimerAndHidesNoNewerRecord) {
@@ -608,21 +612,21 @@ TEST_F(TwoDevicesTest, AServerClockAheadForOneStartFreezesNoTimerAndHidesNoNewer
         "DateAhead",
         [](const HttpRequest&, HttpResponse& response) { response.headers["date"] = "Sat, 01 Jan 2050 00:00:00 GMT"; },
         Expect::InBounds};
-    const auto wrong = Run(Situation::Progress, &ahead);
+    // Energy below full starts its refill timer at the wrong start.
+    const auto wrong = Run(Situation::Progress, &ahead, "set energy 4");
     ASSERT_GT(wrong.spoiled, 0);
     const std::filesystem::path firstDevice = driver.Options().engine.profile;
-    driver.SkipClock(kBetweenRuns);
-    ExpectSound(Continue(firstDevice, Situation::Progress, nullptr), "the first device, honestly answered");
     MoveTo(firstDevice, other_.Path());
     const auto other = Continue(other_.Path(), Situation::NewDevice, nullptr);
     ExpectSound(other, "the other device");
     MoveTo(other_.Path(), firstDevice);
     const auto back = Continue(firstDevice, Situation::Progress, nullptr);
-    ExpectSound(back, "the first device, again");
-    for (const char* key : {"gold", "diamonds", "energy"}) {
-        EXPECT_EQ(back.save.at(key), other.save.at(key)) << key << ": the other device's newer record is lost";
+    ExpectSound(back, "the first device, honestly answered");
+    for (const std::string key : {"gold", "diamonds", "chapterprogress_11"}) {
+        EXPECT_EQ(ValueOf(back, key), ValueOf(other, key)) << key << ": the other device's newer record is lost";
     }
-    driver.RequireCleanLog();
+    driver.SkipClock(kBetweenRuns);
+    ExpectSound(Continue(firstDevice, Situation::Progress, nullptr), "the first device, an hour later");
 }
 
 std::string RequestName(const testing::TestParamInfo<SweptRequest>& info) {

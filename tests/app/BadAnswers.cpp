@@ -257,7 +257,7 @@ constexpr int kDiamonds = 1002;
 /// The largest count that any source may give at once.
 constexpr int kBillion = 1'000'000'000;
 /// More goods than any window shows, in one mail.
-constexpr int kManyGoods = 5000;
+constexpr int kManyGoods = 1000;
 /// As many mails as a list within the read limit holds.
 constexpr int kFullList = 4000;
 

@@ -33,6 +33,9 @@ constexpr std::int64_t kLargestCount = INT_MAX;
 /// The years in which a stored time can lie: none before the game was made, and none in a far future.
 constexpr int kFirstYear = 2020;
 constexpr int kLastYear = 2100;
+/// How far a moment that has come may lie ahead of the clock that the run had when its save was read: a frame's
+/// rounding, and the seconds between a write and that read.
+constexpr double kClockSlack = 60;
 /// A level's number within its hotel from which the spur road's levels count.
 constexpr int kFirstSpurNumber = 500;
 /// The rewards of a return that a key may name.
@@ -238,7 +241,7 @@ bool IsPlausibleYear(int year) {
     return year >= kFirstYear && year < kLastYear;
 }
 
-std::string StampFault(std::string_view value) {
+std::string StampFault(std::string_view value, double unixNow) {
     if (value.empty()) {
         return {};
     }
@@ -246,9 +249,10 @@ std::string StampFault(std::string_view value) {
     if (!stamp) {
         return "a change stamp that is not a number";
     }
-    return *stamp > 0 && IsPlausibleYear(DateTime::FromUnix(static_cast<double>(*stamp)).Year())
-               ? ""
-               : "a change stamp in a year that cannot be true";
+    if (*stamp <= 0 || !IsPlausibleYear(DateTime::FromUnix(static_cast<double>(*stamp)).Year())) {
+        return "a change stamp in a year that cannot be true";
+    }
+    return static_cast<double>(*stamp) > unixNow + kClockSlack ? "a change stamp ahead of the run's clock" : "";
 }
 
 bool IdKnown(Id kind, std::string_view id) {
@@ -379,7 +383,7 @@ std::string OutOfBounds(std::string_view key, std::string_view value, double uni
         return "a text too long for any the game writes";
     }
     if (key == DataUtils::dataSaveTimeKey) {
-        return StampFault(value);
+        return StampFault(value, unixNow);
     }
     const std::size_t separator = key.find('_');
     const std::string_view plain = key.substr(0, separator);
@@ -388,7 +392,7 @@ std::string OutOfBounds(std::string_view key, std::string_view value, double uni
         return LocalFault(key, value);
     }
     const std::string_view id = separator == key.npos ? std::string_view() : key.substr(separator + 1);
-    return SyncedFault(synced->second, id, value, DateTime::FromUnix(unixNow));
+    return SyncedFault(synced->second, id, value, DateTime::FromUnix(unixNow + kClockSlack));
 }
 
 std::string OutOfBounds(const SaveState& save, double unixNow) {
