@@ -1,7 +1,9 @@
 #include "tests/app/BadAnswers.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -172,6 +174,16 @@ BadAnswer RecordWith(std::string name, std::vector<std::pair<std::string, std::s
         Expect::AsHonest);
 }
 
+/// The record with its stamp replaced: one that no device can have written, read as a record without one.
+BadAnswer RecordStamped(std::string name, std::string stamp) {
+    return StoredValue(
+        std::move(name), std::string(DataUtils::playerSaveDataKey),
+        [stamp = std::move(stamp)](const std::string& record) {
+            return fmt::format("{};{}|{}", DataUtils::dataSaveTimeKey, stamp, WithoutStamp(record));
+        },
+        Expect::Unread);
+}
+
 /// A pair for every kind of key of the cloud record, each with a value that cannot be true, and the stamp out of place.
 std::vector<BadAnswer> AbsurdRecords() {
     return {
@@ -197,6 +209,9 @@ std::vector<BadAnswer> AbsurdRecords() {
         StoredValue(
             "NoStamp", std::string(DataUtils::playerSaveDataKey),
             [](const std::string& record) { return WithPair(WithoutStamp(record), "gold", "31337"); }, Expect::Unread),
+        RecordStamped("StampBelowZero", "-1"),
+        RecordStamped("StampZero", "0"),
+        RecordStamped("StampBeyondAnyClock", "9223372036854775807"),
         StoredValue(
             "RecordTooLongForTheStore", std::string(DataUtils::playerSaveDataKey),
             [](const std::string& record) { return WithPair(record, "rolename", std::string(kHugeText, 'x')); },
@@ -237,6 +252,45 @@ BadAnswer MailOfGoodsThatCannotBe(const std::string& key) {
         Expect::InBounds);
 }
 
+/// Diamonds, which every mail of the lists below gives.
+constexpr int kDiamonds = 1002;
+/// The largest count that any source may give at once.
+constexpr int kBillion = 1'000'000'000;
+/// More goods than any window shows, in one mail.
+constexpr int kManyGoods = 1000;
+/// As many mails as a list within the read limit holds.
+constexpr int kFullList = 4000;
+
+/// A mail published to everyone long ago, valid until far ahead, that gives those counts of diamonds.
+std::string MailJson(std::int64_t id, const std::vector<std::int64_t>& counts) {
+    const std::vector<int> ids(counts.size(), kDiamonds);
+    return fmt::format(R"({{"id":{},"name":70032,"des":70033,"itemIds":[{}],"itemNums":[{}],"storeid":0,)"
+                       R"("validStartTime":20200101000000,"validEndTime":20991231000000,"sendTime":"20200101000000",)"
+                       R"("roleId":"","creatUserStartTime":0,"creatUserEndTime":0}})",
+                       id, fmt::join(ids, ","), fmt::join(counts, ","));
+}
+
+/// A list of mails, answered in the place of the stored one.
+BadAnswer MailList(std::string name, const std::string& key, std::vector<std::string> mails, Expect expect) {
+    const std::string list = Sealed(fmt::format(R"({{"datas":[{}]}})", fmt::join(mails, ",")));
+    return StoredValue(
+        std::move(name), key, [list](const std::string&) { return list; }, expect);
+}
+
+/// Mails at the bound, a mail of more goods than a window shows, and a list as full as a read takes.
+std::vector<BadAnswer> MailsAtTheLimits(const std::string& key) {
+    std::vector<std::string> full;
+    for (int id = 1; id <= kFullList; ++id) {
+        full.push_back(MailJson(id, {1}));
+    }
+    return {
+        MailList("ThreeMailsOfABillion", key,
+                 {MailJson(1, {kBillion}), MailJson(2, {kBillion}), MailJson(3, {kBillion})}, Expect::InBounds),
+        MailList("MailOfManyGoods", key, {MailJson(1, std::vector<std::int64_t>(kManyGoods, 1))}, Expect::InBounds),
+        MailList("FullMailList", key, std::move(full), Expect::Paid),
+    };
+}
+
 std::vector<BadAnswer> MailReadAnswers(const std::string& key) {
     return Join(Failures(), WrongTypes(), UnreadableLists(key));
 }
@@ -249,17 +303,17 @@ std::vector<BadAnswer> MailListAnswers(const std::string& key) {
 
 // The server's clock.
 
-BadAnswer DateHeader(std::string name, std::string date) {
+BadAnswer DateHeader(std::string name, std::string date, std::vector<std::string> explains = {}) {
     return {std::move(name),
             [date = std::move(date)](const HttpRequest&, HttpResponse& response) { response.headers["date"] = date; },
-            Expect::InBounds};
+            Expect::InBounds, std::move(explains)};
 }
 
 std::vector<BadAnswer> BadDates() {
     return {
         DateHeader("DateFarAhead", "Fri, 31 Dec 9999 23:59:59 GMT"),
         DateHeader("DateAt1970", "Thu, 01 Jan 1970 00:00:00 GMT"),
-        DateHeader("DateThatDoesNotParse", "yesterday, around noon"),
+        DateHeader("DateThatDoesNotParse", "yesterday, around noon", {"is not a date"}),
         {"NoDate", [](const HttpRequest&, HttpResponse& response) { response.headers.erase("date"); },
          Expect::InBounds},
         Body("ServerError", "<html>Service Unavailable</html>", kUnavailable),
@@ -306,7 +360,7 @@ const std::vector<SweptRequest>& SweptRequests() {
         {"PersonalMailRead",
          [](const HttpRequest& request) { return IsRead(request, MailRecords::SelfMailDataKey); },
          {Situation::Mail},
-         MailListAnswers(MailRecords::SelfMailDataKey)},
+         Join(MailListAnswers(MailRecords::SelfMailDataKey), MailsAtTheLimits(MailRecords::SelfMailDataKey))},
         {"MailStatusUpload",
          [](const HttpRequest& request) { return IsWrite(request, MailRecords::MailDataKey); },
          {Situation::Mail},

@@ -30,6 +30,8 @@ enum class Expect {
     AsHonest,
     /// Only what every answer must leave: stored values within what the game can hold, play or a word of what is wrong.
     InBounds,
+    /// As `InBounds`, and the mail that the player receives pays its diamonds.
+    Paid,
 };
 
 /// An answer that a server which refuses or lies may give, made of the honest one.
@@ -37,6 +39,8 @@ struct BadAnswer {
     std::string name;
     std::function<void(const HttpRequest&, HttpResponse&)> spoil;
     Expect expect = Expect::Unread;
+    /// Words of the errors that the answer explains: the game may log them, and no others.
+    std::vector<std::string> explains = {};
 };
 
 /// A request that the game makes to the backend or the order server, and the bad answers that it may meet.
