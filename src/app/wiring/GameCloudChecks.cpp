@@ -9,9 +9,9 @@
 #include "level/config/HotelInstallationConf.h"
 #include "level/inventory/ItemConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/battlepass/BattlePassConf.h"
 #include "liveops/comeback/ComeBackCompontent.h"
-#include "liveops/head/HeadConf.h"
 #include "liveops/league/GatherConf.h"
 #include "liveops/task/TaskConf.h"
 #include "liveops/winstreak/WinStreakConf.h"
@@ -49,8 +49,6 @@ bool GameCloudSource::KnowsId(CloudId kind, std::string_view id) const {
             return TaskConfMgr::Instance().Find(*number) != nullptr;
         case CloudId::Item:
             return ItemConfMgr::Instance().Find(*number) != nullptr;
-        case CloudId::Head:
-            return HeadConfMgr::Instance().Find(*number) != nullptr;
         case CloudId::ComeBackReward:
             return *number == static_cast<int>(ComeBackReward::Challenge) ||
                    *number == static_cast<int>(ComeBackReward::Gift);
@@ -82,6 +80,8 @@ bool GameCloudSource::CanHold(CloudValue kind, int value, std::string_view id) c
             return HasRowOrNone<BattlePassConfMgr>(value);
         case CloudValue::LeagueRow:
             return HasRowOrNone<GatherConfMgr>(value);
+        case CloudValue::PassLevel:
+            return value <= BattlePassCompontent::kHighestLevel;
         default:
             return false;
     }

@@ -180,7 +180,7 @@ inline constexpr DataKey TodayTaskIds{"todaytaskids", SaveType::String, kSynced,
 /// Daily-task week-ladder position.
 inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced, CloudValue::Count};
 /// Battle-pass level.
-inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced, CloudValue::PassLevel};
 /// Free-track levels taken.
 inline constexpr DataKey BattlePassFreeGetLv{"battlepassfreegetlv", SaveType::String, kSynced, CloudValue::LongText};
 /// Gold-track levels taken.
@@ -229,8 +229,8 @@ inline constexpr DataKey LeagueTotalScore{"leaguetotalscore", SaveType::Int, kSy
 inline constexpr DataKey LeagueRobotOnlineTimes{"lgrbolt", SaveType::Int, kSynced, CloudValue::Count};
 /// The league's collective total up to which its goals have been paid.
 inline constexpr DataKey LeaguePaidScore{"leaguepaidscore", SaveType::Int, kSynced, CloudValue::Count};
-/// Avatar owned, "1"; one per head id.
-inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced, CloudValue::Mark, CloudId::Head};
+/// Avatar owned, "1"; one per head id. Writing it stamps the change time, but the record never carries it.
+inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced, CloudValue::NotMerged};
 /// Current spur level, default 11501.
 inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced, CloudValue::SpurProgress};
 /// Spur-level ticket refresh time.
