@@ -223,7 +223,7 @@ TEST_F(GameCloudRecordTest, ASaveAtItsExtremesBuildsARecordThatAWipedDeviceTakes
     CloudRecord::Merge(record);
     EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("not merged"))));
     EXPECT_THAT(Missing(record, DataUtils::GetUpLoadData()), testing::IsEmpty());
-    EXPECT_THAT(record, testing::HasSubstr(fmt::format("|battlepasslv;{}|", BattlePassCompontent::kHighestLevel)));
+    EXPECT_EQ(DataUtils::GetIntData(PlayerPrefsKey::BattlePassLv), BattlePassCompontent::kHighestLevel);
 }
 
 }  // namespace
