@@ -41,6 +41,14 @@ enum class CloudValue : std::uint8_t {
     LeagueRow,
     /// A battle-pass level, up to the highest whose claim lists the record still takes.
     PassLevel,
+    /// A tier of the league, from 1.
+    LeagueTier,
+    /// A streak of wins, up to the longest that a row of the win streak asks for.
+    WinStreakStep,
+    /// A day of the sign-in cycle that has been signed, 0 for none.
+    SignDay,
+    /// A step of the daily tasks' week ladder, from 0.
+    LadderStep,
 };
 
 /// What follows the "_" of a per-id key.

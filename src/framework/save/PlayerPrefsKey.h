@@ -75,13 +75,13 @@ inline constexpr DataKey WinStreakEndTime{"winstreakendtime", SaveType::String, 
 /// Win-streak configuration id.
 inline constexpr DataKey WinStreakConfig{"winstreakendconfid", SaveType::Int, kSynced, CloudValue::WinStreakRow};
 /// Current win streak.
-inline constexpr DataKey WINSTREAEKCOUNT{"winstreakcount", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey WINSTREAEKCOUNT{"winstreakcount", SaveType::Int, kSynced, CloudValue::WinStreakStep};
 /// Best win streak.
 inline constexpr DataKey MAXWINSTREAEKCOUNT{"maxwinstreakcount", SaveType::Int, kSynced, CloudValue::Count};
 /// Win-streak gift state.
 inline constexpr DataKey WINSTREAEKRECEIVEGIFT{"winstreakreceivegift", SaveType::Int, kSynced, CloudValue::Count};
 /// Position in the seven-day sign-in cycle.
-inline constexpr DataKey SIGNDAYS{"signdays", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey SIGNDAYS{"signdays", SaveType::Int, kSynced, CloudValue::SignDay};
 /// Date of the last sign-in.
 inline constexpr DataKey SIGNTIME{"signtime", SaveType::String, kSynced, CloudValue::Time};
 /// Sign-in count.
@@ -178,7 +178,7 @@ inline constexpr DataKey TodayTaskNextTime{"todaytasknexttime", SaveType::String
 /// Today's task ids.
 inline constexpr DataKey TodayTaskIds{"todaytaskids", SaveType::String, kSynced, CloudValue::LongText};
 /// Daily-task week-ladder position.
-inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced, CloudValue::LadderStep};
 /// Battle-pass level.
 inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced, CloudValue::PassLevel};
 /// Free-track levels taken.
@@ -213,7 +213,7 @@ inline constexpr DataKey LeagueTicketsReceved{"leagueticketsreceved", SaveType::
 /// League ranking list.
 inline constexpr DataKey LeagueScoreRank{"leaguescorerank", SaveType::String, kSynced, CloudValue::LongText};
 /// League rank.
-inline constexpr DataKey LeagueRank{"leaguerank", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey LeagueRank{"leaguerank", SaveType::Int, kSynced, CloudValue::LeagueTier};
 /// League rank gift taken.
 inline constexpr DataKey LeagueRankGiftReceved{"leaguerankgiftreceved", SaveType::Int, kSynced, CloudValue::Flag};
 /// League configuration id.

@@ -76,11 +76,7 @@ void BattlePassCompontent::LoadSeason() {
     activityId_ = curConf_ ? season : 0;
     curScore_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::BattlePassScore), 0, kLargestSavedNumber);
     // A level beyond the highest, which older builds took from the cloud, is brought down so that the claim lists fit.
-    const int savedLv = DataUtils::GetIntData(PlayerPrefsKey::BattlePassLv);
-    curLv_ = std::clamp(savedLv, 0, kHighestLevel);
-    if (curLv_ != savedLv) {
-        SetCurLv(curLv_);
-    }
+    curLv_ = DataUtils::GetIntDataWithin(PlayerPrefsKey::BattlePassLv, 0, kHighestLevel);
     hasBuy_ = DataUtils::GetIntData(PlayerPrefsKey::BattlePassHasBuy) == 1;
     lastShowLv = curLv_;
     freeRecevedLv_.Load();

@@ -74,6 +74,15 @@ TEST_F(GameCloudChecksTest, TheTablesDecideWhichIdsAndLevelsAreMerged) {
         {"leaguecfgid", 424242, false},
         {"battlepasslv", BattlePassCompontent::kHighestLevel, true},
         {"battlepasslv", BattlePassCompontent::kHighestLevel + 1, false},
+        {"leaguerank", 6, true},
+        {"leaguerank", 0, false},
+        {"leaguerank", 7, false},
+        {"winstreakcount", 6, true},
+        {"winstreakcount", 7, false},
+        {"signdays", 7, true},
+        {"signdays", 8, false},
+        {"todaytaskdayreward", 6, true},
+        {"todaytaskdayreward", 7, false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(Merged(each.key, std::to_string(each.value)), each.merged) << each.key << " " << each.value;
