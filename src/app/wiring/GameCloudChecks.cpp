@@ -9,10 +9,13 @@
 #include "level/config/HotelInstallationConf.h"
 #include "level/inventory/ItemConf.h"
 #include "level/progress/LevelCompontents.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/battlepass/BattlePassConf.h"
 #include "liveops/comeback/ComeBackCompontent.h"
-#include "liveops/head/HeadConf.h"
 #include "liveops/league/GatherConf.h"
+#include "liveops/league/LeagueRankConf.h"
+#include "liveops/sign/SignConf.h"
+#include "liveops/task/TaskComponent.h"
 #include "liveops/task/TaskConf.h"
 #include "liveops/winstreak/WinStreakConf.h"
 #include "shop/packs/GiftCodeConf.h"
@@ -28,6 +31,15 @@ bool HasRowOrNone(int id) {
 /// The highest level that an installation can reach, the spur road's raise included.
 int HighestLevel(const HotelInstallationConf& row) {
     return std::max(row.maxLv, static_cast<int>(row.upgradePrices.size()) + 1);
+}
+
+/// The longest streak that any row of the win streak asks for.
+int LongestStreak() {
+    int longest = 0;
+    for (const WinStreakConf& row : WinStreakConfMgr::Instance().GetAllModel()) {
+        longest = std::max(longest, row.FullStreak());
+    }
+    return longest;
 }
 
 }  // namespace
@@ -49,8 +61,6 @@ bool GameCloudSource::KnowsId(CloudId kind, std::string_view id) const {
             return TaskConfMgr::Instance().Find(*number) != nullptr;
         case CloudId::Item:
             return ItemConfMgr::Instance().Find(*number) != nullptr;
-        case CloudId::Head:
-            return HeadConfMgr::Instance().Find(*number) != nullptr;
         case CloudId::ComeBackReward:
             return *number == static_cast<int>(ComeBackReward::Challenge) ||
                    *number == static_cast<int>(ComeBackReward::Gift);
@@ -82,6 +92,16 @@ bool GameCloudSource::CanHold(CloudValue kind, int value, std::string_view id) c
             return HasRowOrNone<BattlePassConfMgr>(value);
         case CloudValue::LeagueRow:
             return HasRowOrNone<GatherConfMgr>(value);
+        case CloudValue::PassLevel:
+            return value <= BattlePassCompontent::kHighestLevel;
+        case CloudValue::LeagueTier:
+            return value >= 1 && value <= LeagueRankConfMgr::Instance().TopTier();
+        case CloudValue::WinStreakStep:
+            return value <= LongestStreak();
+        case CloudValue::SignDay:
+            return value <= SignConf::kDays;
+        case CloudValue::LadderStep:
+            return value < TaskComponent::kLadderSteps;
         default:
             return false;
     }

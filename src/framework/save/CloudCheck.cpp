@@ -85,7 +85,7 @@ Reason Refusal(const DataKey& catalogued, std::string_view key, std::string_view
     const std::size_t separator = key.find('_');
     const bool hasId = separator != std::string_view::npos;
     const std::string_view id = hasId ? key.substr(separator + 1) : std::string_view();
-    if (catalogued.cloudValue == CloudValue::NotMerged) {
+    if (!catalogued.InRecord()) {
         return "only the device keeps it";
     }
     if (hasId != (catalogued.cloudId != CloudId::None)) {

@@ -91,7 +91,7 @@ void AddKey(std::string& record, const DataKey& dataKey, const CloudSource& sour
         for (int reward = 1; reward <= kComeBackRewards; ++reward) {
             AddIfPresent(record, withId(reward), dataKey.localSaveType);
         }
-    } else if (key != PlayerPrefsKey::HeadHold.key) {
+    } else {
         AddIfPresent(record, std::string(key), dataKey.localSaveType);
     }
 }
@@ -171,7 +171,7 @@ void AddUpLoadData(std::string& record, std::string_view key, std::string_view v
 std::string Build(const CloudSource& source, bool includeLocal) {
     std::string record = Begin(DataUtils::GetStringData(DataUtils::dataSaveTimeKey));
     for (const DataKey& dataKey : PlayerPrefsKey::GetDataKeyDic()) {
-        if (dataKey.saveServer || includeLocal) {
+        if (dataKey.InRecord() || (includeLocal && !dataKey.saveServer)) {
             AddKey(record, dataKey, source);
         }
     }

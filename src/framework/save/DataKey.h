@@ -10,7 +10,7 @@ enum class SaveType { Int, String };
 /// What a value of the cloud record must be before it is merged. Another device wrote it, or a server that may lie, so
 /// only what the game can hold is taken.
 enum class CloudValue : std::uint8_t {
-    /// Only the device keeps it: the record's value is never taken.
+    /// The record neither carries it nor takes it: only the device keeps it.
     NotMerged,
     /// An integer, zero or more.
     Count,
@@ -39,10 +39,20 @@ enum class CloudValue : std::uint8_t {
     WinStreakRow,
     BattlePassRow,
     LeagueRow,
+    /// A battle-pass level, up to the highest whose claim lists the record still takes.
+    PassLevel,
+    /// A tier of the league, from 1.
+    LeagueTier,
+    /// A streak of wins, up to the longest that a row of the win streak asks for.
+    WinStreakStep,
+    /// A day of the sign-in cycle that has been signed, 0 for none.
+    SignDay,
+    /// A step of the daily tasks' week ladder, from 0.
+    LadderStep,
 };
 
 /// What follows the "_" of a per-id key.
-enum class CloudId : std::uint8_t { None, Hotel, Installation, Task, Item, GiftCode, Head, ComeBackReward };
+enum class CloudId : std::uint8_t { None, Hotel, Installation, Task, Item, GiftCode, ComeBackReward };
 
 /// Describes one key of the save.
 struct DataKey {
@@ -53,6 +63,9 @@ struct DataKey {
     CloudValue cloudValue = CloudValue::NotMerged;
     /// What the key's id is, for a key that holds one value per object.
     CloudId cloudId = CloudId::None;
+
+    /// Whether the cloud record carries the key; the same mark decides whether a record's value of it is taken.
+    constexpr bool InRecord() const { return saveServer && cloudValue != CloudValue::NotMerged; }
 };
 
 }  // namespace bellhop

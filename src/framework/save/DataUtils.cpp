@@ -1,5 +1,7 @@
 #include "framework/save/DataUtils.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/ZLogger.h"
@@ -10,6 +12,15 @@ namespace bellhop {
 
 int DataUtils::GetIntData(std::string_view key, int defvalue) {
     return Preferences::GetInt(key, defvalue);
+}
+
+int DataUtils::GetIntDataWithin(const DataKey& dataKey, int lowest, int highest, int defvalue) {
+    const int stored = GetIntData(dataKey, defvalue);
+    const int within = std::clamp(stored, lowest, highest);
+    if (within != stored) {
+        SaveData(dataKey, within);
+    }
+    return within;
 }
 
 std::string DataUtils::GetStringData(std::string_view key) {

@@ -21,6 +21,9 @@ public:
 
     static int GetIntData(std::string_view key, int defvalue = 0);
     static int GetIntData(const DataKey& dataKey, int defvalue = 0) { return GetIntData(dataKey.key, defvalue); }
+    /// An int key brought within the bounds that its model holds. A stored value outside them, which a damaged save or
+    /// an older build's merge left, is written back within them, so that the record carries only what they allow.
+    static int GetIntDataWithin(const DataKey& dataKey, int lowest, int highest, int defvalue = 0);
     template <class Id>
     static int GetIntDataWithParam(const DataKey& dataKey, const Id& id, int defvalue = 0) {
         return GetIntData(PlayerPrefsKey::FormatSaveDataKey(dataKey.key, id), defvalue);

@@ -75,13 +75,13 @@ inline constexpr DataKey WinStreakEndTime{"winstreakendtime", SaveType::String, 
 /// Win-streak configuration id.
 inline constexpr DataKey WinStreakConfig{"winstreakendconfid", SaveType::Int, kSynced, CloudValue::WinStreakRow};
 /// Current win streak.
-inline constexpr DataKey WINSTREAEKCOUNT{"winstreakcount", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey WINSTREAEKCOUNT{"winstreakcount", SaveType::Int, kSynced, CloudValue::WinStreakStep};
 /// Best win streak.
 inline constexpr DataKey MAXWINSTREAEKCOUNT{"maxwinstreakcount", SaveType::Int, kSynced, CloudValue::Count};
 /// Win-streak gift state.
 inline constexpr DataKey WINSTREAEKRECEIVEGIFT{"winstreakreceivegift", SaveType::Int, kSynced, CloudValue::Count};
 /// Position in the seven-day sign-in cycle.
-inline constexpr DataKey SIGNDAYS{"signdays", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey SIGNDAYS{"signdays", SaveType::Int, kSynced, CloudValue::SignDay};
 /// Date of the last sign-in.
 inline constexpr DataKey SIGNTIME{"signtime", SaveType::String, kSynced, CloudValue::Time};
 /// Sign-in count.
@@ -178,9 +178,9 @@ inline constexpr DataKey TodayTaskNextTime{"todaytasknexttime", SaveType::String
 /// Today's task ids.
 inline constexpr DataKey TodayTaskIds{"todaytaskids", SaveType::String, kSynced, CloudValue::LongText};
 /// Daily-task week-ladder position.
-inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey TodayTaskDayReward{"todaytaskdayreward", SaveType::Int, kSynced, CloudValue::LadderStep};
 /// Battle-pass level.
-inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey BattlePassLv{"battlepasslv", SaveType::Int, kSynced, CloudValue::PassLevel};
 /// Free-track levels taken.
 inline constexpr DataKey BattlePassFreeGetLv{"battlepassfreegetlv", SaveType::String, kSynced, CloudValue::LongText};
 /// Gold-track levels taken.
@@ -213,7 +213,7 @@ inline constexpr DataKey LeagueTicketsReceved{"leagueticketsreceved", SaveType::
 /// League ranking list.
 inline constexpr DataKey LeagueScoreRank{"leaguescorerank", SaveType::String, kSynced, CloudValue::LongText};
 /// League rank.
-inline constexpr DataKey LeagueRank{"leaguerank", SaveType::Int, kSynced, CloudValue::Count};
+inline constexpr DataKey LeagueRank{"leaguerank", SaveType::Int, kSynced, CloudValue::LeagueTier};
 /// League rank gift taken.
 inline constexpr DataKey LeagueRankGiftReceved{"leaguerankgiftreceved", SaveType::Int, kSynced, CloudValue::Flag};
 /// League configuration id.
@@ -229,8 +229,8 @@ inline constexpr DataKey LeagueTotalScore{"leaguetotalscore", SaveType::Int, kSy
 inline constexpr DataKey LeagueRobotOnlineTimes{"lgrbolt", SaveType::Int, kSynced, CloudValue::Count};
 /// The league's collective total up to which its goals have been paid.
 inline constexpr DataKey LeaguePaidScore{"leaguepaidscore", SaveType::Int, kSynced, CloudValue::Count};
-/// Avatar owned, "1"; one per head id.
-inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced, CloudValue::Mark, CloudId::Head};
+/// Avatar owned, "1"; one per head id. Writing it stamps the change time, but the record never carries it.
+inline constexpr DataKey HeadHold{"headhold", SaveType::String, kSynced, CloudValue::NotMerged};
 /// Current spur level, default 11501.
 inline constexpr DataKey SpurLevel{"spurlevel", SaveType::Int, kSynced, CloudValue::SpurProgress};
 /// Spur-level ticket refresh time.

@@ -23,6 +23,11 @@ constexpr int kYearsPlayed = 30;
 /// How much of a malformed date the log quotes.
 constexpr std::size_t kQuotedLength = 100;
 
+/// The first moment that no clock of this version reads.
+DateTime EndOfClocks() {
+    return DateTime(kYearMade + kYearsPlayed, 1, 1);
+}
+
 std::int64_t CountdownSeconds(float seconds) {
     return seconds > 0 ? static_cast<std::int64_t>(seconds) : 0;
 }
@@ -71,7 +76,7 @@ float TimeUtils::GetDifferenceOfSeconds(DateTime a, DateTime b) {
 }
 
 std::string TimeUtils::DateTimeToString(DateTime time) {
-    const auto [year, month, day, hour, minute, second] = time.Split();
+    const auto [year, month, day, hour, minute, second] = std::min(time, LatestTime()).Split();
     return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", year, month, day, hour, minute, second);
 }
 
@@ -107,7 +112,11 @@ std::string TimeUtils::ConvertTimeToHHMMSS(float seconds) {
 }
 
 bool TimeUtils::CanBeNow(DateTime time) {
-    return DateTime(kYearMade, 1, 1) <= time && time < DateTime(kYearMade + kYearsPlayed, 1, 1);
+    return DateTime(kYearMade, 1, 1) <= time && time < EndOfClocks();
+}
+
+DateTime TimeUtils::LatestTime() {
+    return EndOfClocks().AddSeconds(-1);
 }
 
 DateTime TimeUtils::FormattingGMT(std::string_view gmt) {

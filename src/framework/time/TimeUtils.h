@@ -39,7 +39,9 @@ public:
     /// a - b, rounded up to whole seconds.
     static float GetDifferenceOfSeconds(DateTime a, DateTime b);
 
-    /// "yyyyMMddHHmmss", the form of every stored time.
+    /// "yyyyMMddHHmmss", the form of every stored time. A time past the latest that a clock can read, which adding a
+    /// long duration gives, is written as that latest: a stored end then still counts down, and another device takes
+    /// it.
     static std::string DateTimeToString(DateTime time);
     static std::optional<DateTime> TryParse(std::string_view text);
 
@@ -55,6 +57,8 @@ public:
 
     /// Whether a clock that this version runs on can read this time.
     static bool CanBeNow(DateTime time);
+    /// The last second that such a clock can read.
+    static DateTime LatestTime();
 
     /// The local time of an HTTP date; the device's time, after an error in the log, when it is malformed, and after a
     /// warning when it cannot be now.

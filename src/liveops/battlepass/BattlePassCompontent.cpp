@@ -75,7 +75,8 @@ void BattlePassCompontent::LoadSeason() {
     curConf_ = season > 0 ? BattlePassConfMgr::Instance().GetModel(season) : nullptr;
     activityId_ = curConf_ ? season : 0;
     curScore_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::BattlePassScore), 0, kLargestSavedNumber);
-    curLv_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::BattlePassLv), 0, kLargestSavedNumber);
+    // A level beyond the highest, which older builds took from the cloud, is brought down so that the claim lists fit.
+    curLv_ = DataUtils::GetIntDataWithin(PlayerPrefsKey::BattlePassLv, 0, kHighestLevel);
     hasBuy_ = DataUtils::GetIntData(PlayerPrefsKey::BattlePassHasBuy) == 1;
     lastShowLv = curLv_;
     freeRecevedLv_.Load();
@@ -193,7 +194,7 @@ void BattlePassCompontent::UpdateScore() {
 }
 
 void BattlePassCompontent::AddLv(int levels) {
-    SetCurLv(curLv_ + levels);
+    SetCurLv(curLv_ + std::clamp(levels, 0, kHighestLevel - curLv_));
     FixedLv();
     DataCollectMgr::Instance().CollectStats(DataCollectKey::PassLevelUp,
                                             {{"pass_id", std::to_string(activityId_)},

@@ -21,6 +21,10 @@ enum class PassTrack { Free = 1, Gold = 2 };
 /// The battle pass: seasons in which won main levels give points, points give pass levels, and those give rewards.
 class BattlePassCompontent : public Singleton<BattlePassCompontent> {
 public:
+    /// The highest pass level: its gold claim list, an entry for each level from 0, is the longest that a list may be.
+    /// Victories and level packs stop there.
+    static constexpr int kHighestLevel = ClaimList::kLongest - 1;
+
     void InitData();
 
     // The season

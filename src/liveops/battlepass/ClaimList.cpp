@@ -1,5 +1,6 @@
 #include "liveops/battlepass/ClaimList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/core/ParseText.h"
@@ -26,6 +27,7 @@ void ClaimList::Clear() {
 }
 
 void ClaimList::GrowTo(int size, bool claimed) {
+    size = std::min(size, kLongest);
     if (size > Size()) {
         claimed_.resize(size, claimed);
         Save();

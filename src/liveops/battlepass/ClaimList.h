@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/save/CloudCheck.h"
 #include "framework/save/PlayerPrefsKey.h"
 
 namespace bellhop {
@@ -9,12 +10,15 @@ namespace bellhop {
 /// Which rewards of one track have been claimed: an entry for each level reached, saved as "1-0-0" at every change.
 class ClaimList {
 public:
+    /// The most entries whose saved text another device still takes: each but the last is a digit and a "-".
+    static constexpr int kLongest = static_cast<int>((CloudCheck::kLongTextBytes + 1) / 2);
+
     explicit ClaimList(const DataKey& key) : key_(key) {}
 
     /// A damaged entry counts as claimed, so that it cannot pay twice.
     void Load();
     void Clear();
-    /// Appends entries until there are that many.
+    /// Appends entries until there are that many, or the longest list.
     void GrowTo(int size, bool claimed = false);
     /// False, and no change, unless the level is waiting.
     bool Claim(int level);

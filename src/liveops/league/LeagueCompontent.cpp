@@ -48,7 +48,7 @@ void LeagueCompontent::InitData() {
 void LeagueCompontent::LoadContest() {
     const auto readTime = [](const DataKey& key) { return TimeUtils::StringToDateTime(DataUtils::GetStringData(key)); };
     const int topTier = std::max(LeagueRankConfMgr::Instance().TopTier(), 1);
-    curRank_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::LeagueRank, 1), 1, topTier);
+    curRank_ = DataUtils::GetIntDataWithin(PlayerPrefsKey::LeagueRank, 1, topTier, 1);
     lastRank_ = curRank_;
     ranking_ = LeagueRanking::Parse(DataUtils::GetStringData(PlayerPrefsKey::LeagueScoreRank));
     ticketsReceved_ = DataUtils::GetIntData(PlayerPrefsKey::LeagueTicketsReceved) == 1;

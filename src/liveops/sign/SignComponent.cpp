@@ -22,7 +22,7 @@ void SignComponent::InitData() {
         signConfs_[row.type].push_back(&row);
     }
     signDays_ = DataUtils::GetIntData(PlayerPrefsKey::SIGNCOUNT);
-    lastSignDay_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::SIGNDAYS), 0, SignConf::kDays);
+    lastSignDay_ = DataUtils::GetIntDataWithin(PlayerPrefsKey::SIGNDAYS, 0, SignConf::kDays);
     lastSignDate_ = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::SIGNTIME));
     UpdateSignStatus();
 }

@@ -44,7 +44,7 @@ void TaskComponent::InitDailyTasks() {
     if (!DailyTasksOpen()) {
         return;
     }
-    weekday_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::TodayTaskDayReward), 0, kLadderSteps - 1);
+    weekday_ = DataUtils::GetIntDataWithin(PlayerPrefsKey::TodayTaskDayReward, 0, kLadderSteps - 1);
     nexttime_ = TimeUtils::TryParse(DataUtils::GetStringData(PlayerPrefsKey::TodayTaskNextTime)).value_or(DateTime());
     if (nexttime_ <= TimeUtils::GetCurrentTime() || !LoadTodayTasks()) {
         UpdateAllDailyTask();

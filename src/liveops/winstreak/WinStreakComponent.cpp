@@ -37,7 +37,7 @@ void WinStreakComponent::InitData() {
     winStreakEndTime_ = TimeUtils::TryParse(end).value_or(DateTime());
     curWinStreakConf_ = WinStreakConfMgr::Instance().Find(DataUtils::GetIntData(PlayerPrefsKey::WinStreakConfig));
     const int full = curWinStreakConf_ ? curWinStreakConf_->FullStreak() : 0;
-    winStreakCount_ = std::clamp(DataUtils::GetIntData(PlayerPrefsKey::WINSTREAEKCOUNT), 0, full);
+    winStreakCount_ = DataUtils::GetIntDataWithin(PlayerPrefsKey::WINSTREAEKCOUNT, 0, full);
     lastStreakCount_ = winStreakCount_;
     maxWinStreakCount_ = DataUtils::GetIntData(PlayerPrefsKey::MAXWINSTREAEKCOUNT);
     winStreakReceiveGift_ = DataUtils::GetIntData(PlayerPrefsKey::WINSTREAEKRECEIVEGIFT);

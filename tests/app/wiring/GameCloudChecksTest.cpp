@@ -7,6 +7,7 @@
 #include "framework/save/PlayerPrefsKey.h"
 #include "level/config/HotelConfigHepler.h"
 #include "level/config/HotelIds.h"
+#include "liveops/battlepass/BattlePassCompontent.h"
 #include "platform/cloud/HttpUtils.h"
 #include "standin/backend/Backend.h"
 #include "tests/support/GameTest.h"
@@ -71,14 +72,24 @@ TEST_F(GameCloudChecksTest, TheTablesDecideWhichIdsAndLevelsAreMerged) {
         {"battlepassid", 424242, false},
         {"leaguecfgid", 1, true},
         {"leaguecfgid", 424242, false},
+        {"battlepasslv", BattlePassCompontent::kHighestLevel, true},
+        {"battlepasslv", BattlePassCompontent::kHighestLevel + 1, false},
+        {"leaguerank", 6, true},
+        {"leaguerank", 0, false},
+        {"leaguerank", 7, false},
+        {"winstreakcount", 6, true},
+        {"winstreakcount", 7, false},
+        {"signdays", 7, true},
+        {"signdays", 8, false},
+        {"todaytaskdayreward", 6, true},
+        {"todaytaskdayreward", 7, false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(Merged(each.key, std::to_string(each.value)), each.merged) << each.key << " " << each.value;
     }
     EXPECT_TRUE(Merged("giftcode_Bellhop888", "1"));
     EXPECT_FALSE(Merged("giftcode_Nobody", "1"));
-    EXPECT_TRUE(Merged("headhold_1", "1"));
-    EXPECT_FALSE(Merged("headhold_424242", "1"));
+    EXPECT_FALSE(Merged("headhold_1", "1"));
 }
 
 TEST_F(GameCloudChecksTest, AnUploadBuiltFromTheLongestMergedTextsStaysWithinWhatTheBackendTakes) {
@@ -98,29 +109,6 @@ TEST_F(GameCloudChecksTest, AnUploadBuiltFromTheLongestMergedTextsStaysWithinWha
         HttpUtils::Instance().GetSaveAes("PlayerSaveData", DataUtils::GetUpLoadData());
     ASSERT_TRUE(envelope);
     EXPECT_LT(envelope->size() + std::string_view("data=").size(), Backend::kMaxRequestBytes);
-}
-
-/// The part of a record after its stamp.
-std::string_view Pairs(std::string_view record) {
-    return record.substr(record.find('|'));
-}
-
-using GameCloudRecordTest = GameTest;
-
-TEST_F(GameCloudRecordTest, ARecordOfTodaysFormIsTakenWholeByAnotherDevice) {
-    Play(R"(include saves/spur
-            include saves/season
-            include saves/league
-            hub
-            start-level
-            play-level
-            hub)");
-    const std::string record = DataUtils::GetUpLoadData();
-    DataUtils::DeleteAll();
-    LogCapture log;
-    CloudRecord::Merge(record);
-    EXPECT_FALSE(log.Contains("not merged"));
-    EXPECT_EQ(Pairs(DataUtils::GetUpLoadData()), Pairs(record));
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
         {"gold_7", "4", false},
         {"chapterprogress_11", "11105", true},
         {"chapterprogress_11", "99999999", false},
-        {"headhold_7", "1", true},
+        {"headhold_7", "1", false},
         {"account", "EVIL", false},
         {"firstrecharge_7", "1", false},
         {"mailreceiving_7_me", "1", false},
@@ -180,9 +180,11 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
     }
 }
 
-TEST_F(CloudRecordTest, EverySyncedKeySaysWhatItsValueMustBeAndNoLocalKeyIsMerged) {
+TEST_F(CloudRecordTest, EveryKeyOfTheRecordSaysWhatItsValueMustBeAndNoOtherKeyIsMerged) {
+    // The owned avatars are stamped when they change, yet the record has never carried them.
     for (const DataKey& key : PlayerPrefsKey::GetDataKeyDic()) {
-        EXPECT_EQ(key.saveServer, key.cloudValue != CloudValue::NotMerged) << key.key;
+        EXPECT_EQ(key.InRecord(), key.saveServer && key.key != PlayerPrefsKey::HeadHold.key) << key.key;
+        EXPECT_EQ(key.InRecord(), key.cloudValue != CloudValue::NotMerged) << key.key;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "framework/events/EvtManager.h"
 #include "framework/time/HttpDate.h"
@@ -94,6 +95,16 @@ TEST_F(TimeUtilsTest, AServerDateThatCannotBeNowGivesWayToTheDevicesTime) {
         EXPECT_EQ(TimeUtils::FormattingGMT(text), believed ? ParseHttpDate(text).value() : DateTime::DeviceNow())
             << text;
         EXPECT_EQ(warnings() - before, believed ? 0 : 1) << text;
+    }
+}
+
+TEST_F(TimeUtilsTest, AnEndThatALongDurationPutsPastEveryClockIsStoredAsTheLastSecondThatOneReads) {
+    const DateTime now(2026, 3, 5, 12, 0, 0);
+    EXPECT_EQ(TimeUtils::DateTimeToString(now.AddDays(30)), "20260404120000");
+    for (const DateTime end : {now.AddMinutes(std::numeric_limits<int>::max()), DateTime(9999, 12, 31)}) {
+        const DateTime stored = TimeUtils::TryParse(TimeUtils::DateTimeToString(end)).value();
+        EXPECT_TRUE(TimeUtils::CanBeNow(stored)) << end.ToString();
+        EXPECT_FALSE(TimeUtils::CanBeNow(stored.AddSeconds(1))) << end.ToString();
     }
 }
 

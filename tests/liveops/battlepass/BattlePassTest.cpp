@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/save/CloudCheck.h"
+#include "framework/save/DataUtils.h"
 #include "level/inventory/ItemId.h"
 #include "liveops/battlepass/BattlePassCompontent.h"
 #include "liveops/battlepass/PassLevelPack.h"
@@ -97,6 +103,18 @@ TEST_F(BattlePassTest, ALevelPackThatIsDeliveredAfterARestartStillGivesItsLevels
     OpenPass();
     Play("tap BattlePassWin/btnBuyLv\ntap libao1/btnBuy\nwait 2\nexpect battlepasslv 7");
     Play("restart\ntap SurePopWin/btnSure\nhub\nexpect battlepasslv 10");
+}
+
+TEST_F(BattlePassTest, LevelPacksAndVictoriesStopAtTheHighestLevelWhoseClaimListsAnotherDeviceTakes) {
+    constexpr int highest = BattlePassCompontent::kHighestLevel;
+    Play(fmt::format("include saves/season\nset battlepasslv {}\nset battlepassscore 999\nlogin", highest - 1));
+    OpenPass();
+    Play(fmt::format("tap BattlePassWin/btnBuyLv\ntap libao1/btnBuy\nwait 2\nexpect battlepasslv {}", highest));
+    SkipVictories(1);
+    EXPECT_EQ(Pass().CurLv(), highest);
+    const std::string goldClaims = DataUtils::GetStringData(PlayerPrefsKey::BattlePassGoldGetLv);
+    EXPECT_EQ(std::ranges::count(goldClaims, '-') + 1, highest + 1);
+    EXPECT_LE(goldClaims.size(), CloudCheck::kLongTextBytes);
 }
 
 TEST_F(BattlePassTest, TheEndNoticeLeavesASeasonAloneThatHasBegunSince) {
