@@ -37,7 +37,7 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     // Read wider than a count, so that one beyond the bound is refused for what it is.
     const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(value);
     if (!number) {
-        return "it is no integer";
+        return "it is no integer that the game can hold";
     }
     if (*number < 0) {
         return "it is below zero";

@@ -192,7 +192,7 @@ TEST_F(CloudRecordTest, TheLogNamesEachRefusedKeyAndWhyButAJunkRecordCannotFlood
     CloudRecord::Merge("DataSaveTimeKey;1|gold;-5|diamonds;2147483648|energy;1e3|account;EVIL|signtime;soon");
     EXPECT_TRUE(log.Contains("gold is not merged: it is below zero"));
     EXPECT_TRUE(log.Contains("diamonds is not merged: it is above 2147483647"));
-    EXPECT_TRUE(log.Contains("energy is not merged: it is no integer"));
+    EXPECT_TRUE(log.Contains("energy is not merged: it is no integer that the game can hold"));
     EXPECT_TRUE(log.Contains("account is not merged: only the device keeps it"));
     EXPECT_TRUE(log.Contains("signtime is not merged: it is no time"));
 
