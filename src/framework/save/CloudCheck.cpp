@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Strings.h"
 #include "framework/save/CloudSource.h"
@@ -33,7 +34,8 @@ Reason TextRefusal(std::string_view value, std::size_t longest) {
 }
 
 Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) {
-    const std::optional<int> number = ParseNumber<int>(value);
+    // Read wider than a count, so that one beyond the bound is refused for what it is.
+    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(value);
     if (!number) {
         return "it is no integer that the game can hold";
     }
@@ -46,7 +48,7 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     if (kind == CloudValue::Flag && *number > 1) {
         return "it is neither 0 nor 1";
     }
-    if (IsTableValue(kind) && !CloudSource::Get().CanHold(kind, *number, id)) {
+    if (IsTableValue(kind) && !CloudSource::Get().CanHold(kind, static_cast<int>(*number), id)) {
         return "the tables know no such value";
     }
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/Counts.h"
+
 namespace bellhop {
 
 struct DataKey;
@@ -11,9 +13,9 @@ struct DataKey;
 /// Decides whether a pair of a downloaded record may be merged, by what the catalogue says of its key.
 namespace CloudCheck {
 
-/// The largest count: far above any that play reaches, and far enough below the largest integer that what the game
-/// adds to a count cannot overflow it.
-inline constexpr int kLargestCount = 1'000'000'000;
+/// The largest count that a record may carry: the one bound of every count, so that whatever one device holds another
+/// takes.
+inline constexpr int kLargestCount = Counts::kLargest;
 /// The longest short text: well above any name or id that a platform gives, and small enough that the record of
 /// merged values stays far below what the backend takes.
 inline constexpr std::size_t kShortTextBytes = 256;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/DataUtils.h"
 #include "framework/tables/GlobalConfMgr.h"
@@ -68,7 +69,7 @@ int GlobCompontents::GetTotalConsumRMB() const {
 }
 
 void GlobCompontents::SetConsumRMB(int price) {
-    DataUtils::SaveData(PlayerPrefsKey::TotalConsumRMB, GetTotalConsumRMB() + price);
+    DataUtils::SaveData(PlayerPrefsKey::TotalConsumRMB, Counts::Add(GetTotalConsumRMB(), price));
 }
 
 bool GlobCompontents::CheckFirstRecharge(int productId) const {

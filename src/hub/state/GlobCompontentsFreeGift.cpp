@@ -1,5 +1,6 @@
 // The day's chain of free diamonds.
 
+#include "framework/core/Counts.h"
 #include "framework/save/DataUtils.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "framework/time/TimeUtils.h"
@@ -107,7 +108,7 @@ void GlobCompontents::ReceivedDailyGift() {
     }
     const std::optional<FreeGift> gift = GetCurFreeGiftCfg();
     // The claim is marked first, so that whoever hears of the diamonds sees it as taken.
-    ScheduleFreeGift(GetCurFreeGiftTimes() + 1);
+    ScheduleFreeGift(Counts::Add(GetCurFreeGiftTimes(), 1));
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::DailyGift);
     if (!gift) {
         return;

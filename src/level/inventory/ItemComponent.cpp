@@ -1,9 +1,8 @@
 #include "level/inventory/ItemComponent.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "framework/core/Counts.h"
 #include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
 #include "framework/save/DataUtils.h"
@@ -34,7 +33,7 @@ void ItemComponent::InitData() {
     maxEnergy_ = baseEnergyCap_;
     for (const ItemConf& item : ItemConfMgr::Instance().GetAllModel()) {
         if (item.type == ItemType::EnergyCapacity) {
-            maxEnergy_ += GetItemNum(item.id);
+            maxEnergy_ = Counts::Add(maxEnergy_, GetItemNum(item.id));
         }
     }
     // The cloud record may have brought other balances.
@@ -55,7 +54,7 @@ void ItemComponent::AddItemNum(int id, int num) {
             AddMoney(id, num);
             break;
         case ItemType::Costume:
-            SetCount(id, Plus(GetItemNum(id), num));
+            SetCount(id, Counts::Add(GetItemNum(id), num));
             EvtManager::Instance().DispatchEvent(EvtName::OnDressChanged, {id});
             break;
         case ItemType::Pieces:
@@ -65,18 +64,18 @@ void ItemComponent::AddItemNum(int id, int num) {
             ExtendFreePeriod(id, num);
             break;
         case ItemType::EnergyCapacity:
-            maxEnergy_ = Plus(maxEnergy_, num);
+            maxEnergy_ = Counts::Add(maxEnergy_, num);
             AddMoney(ItemId::Energy, num);
-            SetCount(id, Plus(GetItemNum(id), num));
+            SetCount(id, Counts::Add(GetItemNum(id), num));
             break;
         case ItemType::UpgradePrivilege: {
             const bool fastWasOwned = GetItemNum(ItemId::FastDelivery) > 0;
-            SetCount(id, Plus(GetItemNum(id), num));
+            SetCount(id, Counts::Add(GetItemNum(id), num));
             UpgradeCompontents::Instance().UpdateAllUpLvTime(fastWasOwned);
             break;
         }
         default:
-            SetCount(id, Plus(GetItemNum(id), num));
+            SetCount(id, Counts::Add(GetItemNum(id), num));
     }
     EvtManager::Instance().DispatchEvent(EvtName::OnItemNumChanged, {id});
 }
@@ -95,10 +94,10 @@ void ItemComponent::SubItem(int id, int num) {
     if (item->type == ItemType::Currency) {
         SubMoney(id, num);
     } else if (item->type == ItemType::EnergyCapacity) {
-        SetCount(id, std::max(GetItemNum(id) - num, 0));
+        SetCount(id, std::max(Counts::Less(GetItemNum(id), num), 0));
         LowerEnergyCap(num);
     } else {
-        SetCount(id, std::max(GetItemNum(id) - num, 0));
+        SetCount(id, std::max(Counts::Less(GetItemNum(id), num), 0));
         TaskComponent::Instance().TaskComplate(TaskType::UseItem, id, num);
         TaskComponent::Instance().TaskComplate(TaskType::UseAnyItem, 1, num);
     }
@@ -166,11 +165,6 @@ void ItemComponent::UpdateSpurLevelTickets() {
     DataUtils::SaveData(PlayerPrefsKey::SpurLevelTicketTime, TimeUtils::GetCurTimeForString());
 }
 
-int ItemComponent::Plus(int held, int added) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + added, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 void ItemComponent::SetCount(int id, int count) {
     DataUtils::SaveData(PlayerPrefsKey::CommonItem, id, count);
 }
@@ -195,9 +189,9 @@ void ItemComponent::AddMoney(int id, int num) {
         return;
     }
     if (id == ItemId::Gold) {
-        SetGold(Plus(Gold(), num));
+        SetGold(Counts::Add(Gold(), num));
     } else if (id == ItemId::Diamond) {
-        SetGot(Plus(Got(), num));
+        SetGot(Counts::Add(Got(), num));
         TaskComponent::Instance().TaskComplate(TaskType::GainCurrency, ItemId::Diamond, num);
     } else if (id == ItemId::Energy) {
         AddEnergy(num);
@@ -210,10 +204,10 @@ void ItemComponent::SubMoney(int id, int num) {
         return;
     }
     if (id == ItemId::Gold) {
-        SetGold(Gold() - num);
+        SetGold(Counts::Less(Gold(), num));
         TaskComponent::Instance().TaskComplate(TaskType::SpendGold, 1, num);
     } else if (id == ItemId::Diamond) {
-        SetGot(Got() - num);
+        SetGot(Counts::Less(Got(), num));
     } else if (id == ItemId::Energy) {
         SubEnergy(num);
     }
@@ -221,7 +215,7 @@ void ItemComponent::SubMoney(int id, int num) {
 }
 
 void ItemComponent::AddPieces(const ItemConf& pieces, int num) {
-    int count = Plus(GetItemNum(pieces.id), num);
+    int count = Counts::Add(GetItemNum(pieces.id), num);
     if (const int perWhole = pieces.PiecesPerWhole(); perWhole > 0 && count >= perWhole) {
         AddItemNum(pieces.WholeId(), count / perWhole);
         count %= perWhole;

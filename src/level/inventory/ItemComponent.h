@@ -73,9 +73,6 @@ public:
     ZProperty<std::string> energyTime;
 
 private:
-    /// A balance with an amount added; a grant beyond the largest balance fills it rather than turning it negative.
-    static int Plus(int held, int added);
-
     void SetCount(int id, int count);
     void SetGold(int gold);
     void SetGot(int diamonds);

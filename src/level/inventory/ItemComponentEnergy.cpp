@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/core/Counts.h"
 #include "framework/events/EvtManager.h"
 #include "framework/save/DataUtils.h"
 #include "framework/tables/GlobalConfMgr.h"
@@ -89,13 +90,14 @@ void ItemComponent::RecoverEnergy() {
     DateTime next = TimeUtils::StringToDateTime(DataUtils::GetStringData(PlayerPrefsKey::ENERGYUPDATETIME));
     if (next <= now) {
         const double periods = secondsPerEnergy_ > 0 ? (now - next) / secondsPerEnergy_ : 0;
-        const int points = static_cast<int>(std::min<double>(periods, maxEnergy_ - Energy())) + 1;
+        const int points =
+            Counts::Add(static_cast<int>(std::min<double>(periods, Counts::Less(maxEnergy_, Energy()))), 1);
         AddMoney(ItemId::Energy, points);
         if (IsMaxEnergy()) {
             energyTime.SetValue(EnergyFullText());
             return;
         }
-        next = next.AddSeconds(points * secondsPerEnergy_);
+        next = next.AddSeconds(static_cast<double>(points) * secondsPerEnergy_);
         SaveNextEnergyTime(next);
     }
     energyTime.SetValue(TimeUtils::ConvertTimeToMMSS(static_cast<float>(next - now)));
@@ -107,7 +109,7 @@ void ItemComponent::SetEnergy(int energy) {
 }
 
 void ItemComponent::AddEnergy(int num) {
-    SetEnergy(std::min(Plus(Energy(), num), maxEnergy_));
+    SetEnergy(std::min(Counts::Add(Energy(), num), maxEnergy_));
     if (IsMaxEnergy()) {
         DataUtils::SaveData(PlayerPrefsKey::ENERGYUPDATETIME, "");
     }
@@ -117,12 +119,12 @@ void ItemComponent::SubEnergy(int num) {
     if (Energy() == maxEnergy_) {
         SaveNextEnergyTime(TimeUtils::GetCurrentTime().AddSeconds(secondsPerEnergy_));
     }
-    SetEnergy(Energy() - num);
+    SetEnergy(Counts::Less(Energy(), num));
 }
 
 void ItemComponent::LowerEnergyCap(int num) {
-    maxEnergy_ = std::max(maxEnergy_ - num, baseEnergyCap_);
-    SubMoney(ItemId::Energy, std::max(Energy() - maxEnergy_, 0));
+    maxEnergy_ = std::max(Counts::Less(maxEnergy_, num), baseEnergyCap_);
+    SubMoney(ItemId::Energy, std::max(Counts::Less(Energy(), maxEnergy_), 0));
 }
 
 void ItemComponent::ExtendUnlimitedEnergy(int minutes) {

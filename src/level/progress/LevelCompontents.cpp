@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "framework/core/Counts.h"
 #include "framework/core/ZLogger.h"
 #include "framework/events/Args.h"
 #include "framework/events/EvtManager.h"
@@ -157,7 +158,7 @@ int LevelCompontents::GetLevelFailNum() const {
 }
 
 void LevelCompontents::SaveLevelFailNum(int num) {
-    const int losses = num > 0 ? GetLevelFailNum() + num : 0;
+    const int losses = num > 0 ? Counts::Add(GetLevelFailNum(), num) : 0;
     DataUtils::SaveData(PlayerPrefsKey::LevelFailNum, curChapter_, losses);
     DataUtils::SaveData(PlayerPrefsKey::LastFightResult, losses);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
@@ -176,7 +177,8 @@ int BattlePassCompontent::GetAddScore() const {
     if (hasBuy_) {
         return score[kBaseScore];
     }
-    return std::max(score[kLeastScore], score[kBaseScore] - progress.GetLevelFailNum() * score[kLossPerFailure]);
+    const int loss = Counts::Times(progress.GetLevelFailNum(), score[kLossPerFailure]);
+    return std::max(score[kLeastScore], Counts::Less(score[kBaseScore], loss));
 }
 
 void BattlePassCompontent::UpdateScore() {
@@ -185,7 +187,7 @@ void BattlePassCompontent::UpdateScore() {
         return;
     }
     lastAddScore_ = GetAddScore();
-    SetCurScore(curScore_ + lastAddScore_);
+    SetCurScore(Counts::Add(curScore_, lastAddScore_));
     // One level at most; a surplus waits for the next victory.
     if (curScore_ >= GetCurLvScore()) {
         SetCurScore(curScore_ - GetCurLvScore());

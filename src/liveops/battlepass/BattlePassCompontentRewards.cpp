@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/events/Args.h"
 #include "framework/tables/GlobalConfMgr.h"
 #include "level/inventory/ItemComponent.h"
@@ -27,7 +28,8 @@ void AddToTotal(GiftPackConf& total, const GiftPackConf& pack) {
             total.itemid.push_back(pack.itemid[i]);
             total.num.push_back(pack.num[i]);
         } else {
-            total.num[known - total.itemid.begin()] += pack.num[i];
+            int& num = total.num[known - total.itemid.begin()];
+            num = Counts::Add(num, pack.num[i]);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/core/Counts.h"
 #include "framework/save/DataUtils.h"
 #include "framework/time/TimeUtils.h"
 #include "hub/state/GlobCompontents.h"
@@ -70,7 +71,7 @@ bool ComeBackCompontent::HasReward() const {
 
 void ComeBackCompontent::OnPassLevel() {
     if (Offers(ComeBackReward::Challenge)) {
-        SetPassLevelNum(curPassLevelNum_ + 1);
+        SetPassLevelNum(Counts::Add(curPassLevelNum_, 1));
     }
 }
 

@@ -1,6 +1,7 @@
 // The two simulations, which turn the time that has passed into steps: the robots' scores and the collective total.
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/events/EvtManager.h"
 #include "framework/save/DataUtils.h"
 #include "framework/time/TimeUtils.h"
@@ -93,7 +94,7 @@ void LeagueCompontent::UpdateAllGiftRank(bool online) {
     const GainRange& gain = online || steps == 1 ? pace.live : pace.caughtUp;
     int total = totalScore_;
     for (int step = 0; step < steps; ++step) {
-        total = std::min(total + gain.Draw(), curConf_->allscoregress.back());
+        total = std::min(Counts::Add(total, gain.Draw()), curConf_->allscoregress.back());
     }
     SetTotalScore(total);
     EvtManager::Instance().DispatchEvent(EvtName::LeagueRobotUpdate, {LeagueUpdate::Collective});

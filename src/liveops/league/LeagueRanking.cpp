@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "framework/core/Counts.h"
 #include "liveops/head/HeadCompontent.h"
 #include "liveops/league/GatherConf.h"
 #include "liveops/league/RoleNameConf.h"
@@ -89,7 +90,7 @@ bool LeagueRanking::Stale() const {
 
 void LeagueRanking::AddMyScore(int count) {
     if (const auto row = std::ranges::find_if(rows_, IsCurrentPlayer); row != rows_.end()) {
-        row->score += count;
+        row->score = Counts::Add(row->score, count);
     }
 }
 
@@ -105,7 +106,7 @@ void LeagueRanking::MoveRobots(const GainRange& gain, int resting, int leaders) 
         moving.erase(moving.begin() + Random::Range(leaders, static_cast<int>(moving.size())));
     }
     for (RankData* robot : moving) {
-        robot->score += gain.Draw();
+        robot->score = Counts::Add(robot->score, gain.Draw());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/clip/ClipPlayer.h"
@@ -10,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/Counts.h"
 #include "framework/presentation/ClipEventAttach.h"
 #include "hub/main/MainWin.h"
 #include "level/inventory/ItemComponent.h"
@@ -77,9 +79,11 @@ void GetGiftItemScript::OnAniComplate() {
     }
     const int have = ItemComponent::Instance().GetItemNum(item_->id);
     max_ = item_->PiecesPerWhole();
-    lvUpCont_ = have >= num_ ? 0 : (num_ - have + max_ - 1) / max_;
+    // A grant may be as large as a count, so the bars are reckoned wider than one.
+    const std::int64_t missing = std::int64_t{num_} - have;
+    lvUpCont_ = missing <= 0 ? 0 : static_cast<int>((missing + max_ - 1) / max_);
     lvUpedCont_ = 0;
-    start_ = have + lvUpCont_ * max_ - num_;
+    start_ = static_cast<int>(have + std::int64_t{lvUpCont_} * max_ - num_);
     shown_ = start_;
     UIExp::setSprite(node().Require<Image>("objAni/objFragments/item/imgjFragments"),
                      ItemDisplay::Icon(item_->WholeId()));
@@ -90,11 +94,12 @@ void GetGiftItemScript::OnAniComplate() {
 void GetGiftItemScript::StartToGrow() {
     node().At("objAni/objItem").SetActive(false);
     if (lvUpedCont_ < lvUpCont_) {
-        GrowTo((lvUpedCont_ + 1) * max_, lvUpedCont_ == 0 ? kPartBarSeconds : kWholeBarSeconds, kBarCompletedClip);
+        GrowTo(Counts::Times(lvUpedCont_ + 1, max_), lvUpedCont_ == 0 ? kPartBarSeconds : kWholeBarSeconds,
+               kBarCompletedClip);
     } else if (lvUpCont_ == 0) {
-        GrowTo(start_ + num_, kPartBarSeconds, kSettledClip);
+        GrowTo(Counts::Add(start_, num_), kPartBarSeconds, kSettledClip);
     } else {
-        GrowTo(start_ + num_, kPartBarSeconds, nullptr);
+        GrowTo(Counts::Add(start_, num_), kPartBarSeconds, nullptr);
         clips_->Play(kSettledClip);
     }
 }
@@ -120,7 +125,7 @@ void GetGiftItemScript::ShowPieces(float pieces) {
     progress.Require<Image>("imgProgress")->fill.amount = std::fmod(pieces, perBar) / perBar;
     progress.Require<Label>("txtProgress")->SetText(fmt::format("{}/{}", whole % max_, max_));
 
-    const int surplusNum = start_ + num_ - whole;
+    const int surplusNum = Counts::Less(Counts::Add(start_, num_), whole);
     Label* gain = progress.Require<Label>("txtAddNum");
     gain->SetText(fmt::format("+{}", surplusNum));
     gain->node().opacity = GainOpacity(static_cast<float>(surplusNum) / static_cast<float>(num_));

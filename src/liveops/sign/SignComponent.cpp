@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
@@ -62,7 +63,7 @@ void SignComponent::UpdateSignData() {
     if (!row) {
         return;
     }
-    ++signDays_;
+    signDays_ = Counts::Add(signDays_, 1);
     lastSignDay_ = NextDay();
     lastSignDate_ = TimeUtils::GetCurrentTime();
     todayIsSign_ = true;

@@ -1,9 +1,8 @@
 #include "liveops/task/TaskComponent.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "framework/core/Counts.h"
 #include "framework/events/EvtManager.h"
 #include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
@@ -70,8 +69,7 @@ bool TaskComponent::MatchTask(std::vector<Task>& tasks, TaskType taskType, int d
     bool matched = false;
     for (Task& task : tasks) {
         if (task.conf->Counts(taskType, data)) {
-            task.num =
-                static_cast<int>(std::min<std::int64_t>(std::int64_t{task.num} + num, std::numeric_limits<int>::max()));
+            task.num = Counts::Add(task.num, num);
             DataUtils::SaveData(PlayerPrefsKey::MAINTASKNUM, task.conf->id, task.num);
             matched = true;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "framework/core/Counts.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerPrefsKey.h"
 #include "framework/tables/GlobalConfMgr.h"
@@ -58,7 +59,7 @@ void WatchAdCompontents::CheckUpdateProgress() {
         return;
     }
     if (nextRefreshTime_ && Complete()) {
-        DataUtils::SaveData(PlayerPrefsKey::WatchAdCicleNum, LadderCycle() + 1);
+        DataUtils::SaveData(PlayerPrefsKey::WatchAdCicleNum, Counts::Add(LadderCycle(), 1));
     }
     BuildSteps();
     SetCurProgress(0);

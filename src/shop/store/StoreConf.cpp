@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/text/StringConfMgr.h"
 #include "hub/state/GlobCompontents.h"
 #include "shop/ShopTexts.h"
@@ -26,7 +27,7 @@ std::vector<int> StoreConf::CountsNow() const {
     std::vector<int> counts = num;
     if (DoublesNow()) {
         for (int& count : counts) {
-            count *= 2;
+            count = Counts::Times(count, 2);
         }
     }
     return counts;

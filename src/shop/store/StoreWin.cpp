@@ -73,11 +73,8 @@ void StoreWin::OnPayEnd(const Args& args) {
     if (!product) {
         return;
     }
-    std::vector<int> counts = product->num;
+    const std::vector<int> counts = product->CountsNow();
     if (product->DoublesNow()) {
-        for (int& count : counts) {
-            count *= 2;
-        }
         GlobCompontents::Instance().SetFirstRecharge(product->id);
         list_->UpdateAllCellData();
     }

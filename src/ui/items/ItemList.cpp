@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
+
 namespace bellhop {
 
 void ItemList::Add(int itemId, int count) {
     const auto listed = std::ranges::find(itemIds, itemId);
     if (listed != itemIds.end()) {
-        counts[listed - itemIds.begin()] += count;
+        int& listedCount = counts[listed - itemIds.begin()];
+        listedCount = Counts::Add(listedCount, count);
     } else {
         itemIds.push_back(itemId);
         counts.push_back(count);

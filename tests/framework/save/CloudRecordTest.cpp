@@ -134,8 +134,9 @@ TEST_F(CloudRecordTest, APairIsMergedOnlyWhereTheGameCanHoldItAndTheDeviceKeepsI
         {"gold", "-5000", false},
         {"energy", "-100", false},
         {"diamonds", "2147483648", false},
-        {"diamonds", "2147483647", false},
-        {"diamonds", std::to_string(CloudCheck::kLargestCount), true},
+        {"diamonds", "99999999999", false},
+        {"diamonds", "2147483647", true},
+        {"diamonds", "1000000001", true},
         {"oneYuanRelive", "1", true},
         {"oneYuanRelive", "2", false},
         {"signtime", "20260305120000", true},
@@ -190,8 +191,10 @@ TEST_F(CloudRecordTest, EveryKeyOfTheRecordSaysWhatItsValueMustBeAndNoOtherKeyIs
 
 TEST_F(CloudRecordTest, TheLogNamesEachRefusedKeyAndWhyButAJunkRecordCannotFloodIt) {
     LogCapture log;
-    CloudRecord::Merge("DataSaveTimeKey;1|gold;-5|account;EVIL|signtime;soon");
+    CloudRecord::Merge("DataSaveTimeKey;1|gold;-5|diamonds;2147483648|energy;1e3|account;EVIL|signtime;soon");
     EXPECT_TRUE(log.Contains("gold is not merged: it is below zero"));
+    EXPECT_TRUE(log.Contains("diamonds is not merged: it is above 2147483647"));
+    EXPECT_TRUE(log.Contains("energy is not merged: it is no integer that the game can hold"));
     EXPECT_TRUE(log.Contains("account is not merged: only the device keeps it"));
     EXPECT_TRUE(log.Contains("signtime is not merged: it is no time"));
 

@@ -1,3 +1,4 @@
+#include "framework/core/Counts.h"
 #include "framework/events/EvtName.h"
 #include "framework/save/DataUtils.h"
 #include "framework/time/DateTime.h"
@@ -163,6 +164,27 @@ TEST_F(ItemComponentTest, CapacityItemsRaiseTheEnergyCapWhileTheyAreHeld) {
     EXPECT_EQ(Items().Energy(), 7);
 
     Items().SubItem(ItemId::PassEnergy, 3);
+    EXPECT_EQ(Items().MaxEnergy(), 5);
+    EXPECT_EQ(Items().Energy(), 5);
+}
+
+TEST_F(ItemComponentTest, GrantsOfEveryKindStopAtTheLargestCountAndCostsTakeFromThere) {
+    constexpr int kBillion = 1'000'000'000;
+    for (const int id : {ItemId::Gold, ItemId::Diamond, ItemId::PassEnergy, ItemId::FastDelivery}) {
+        for (int mail = 0; mail < 3; ++mail) {
+            Items().AddItemNum(id, kBillion);
+        }
+        EXPECT_EQ(Items().AmountHeld(id), Counts::kLargest) << id;
+    }
+    EXPECT_EQ(Items().MaxEnergy(), Counts::kLargest);
+    EXPECT_EQ(Items().Energy(), Counts::kLargest);
+
+    // The caps of a save that holds the largest count of a capacity item are summed within the bound too.
+    Start();
+    EXPECT_EQ(Items().MaxEnergy(), Counts::kLargest);
+    Items().SubItem(ItemId::Gold, kBillion);
+    Items().SubItem(ItemId::PassEnergy, Counts::kLargest);
+    EXPECT_EQ(Items().Gold(), Counts::kLargest - kBillion);
     EXPECT_EQ(Items().MaxEnergy(), 5);
     EXPECT_EQ(Items().Energy(), 5);
 }

@@ -1,3 +1,4 @@
+#include "framework/core/Counts.h"
 #include "framework/save/DataUtils.h"
 #include "framework/time/TimeUtils.h"
 #include "level/progress/LevelCompontents.h"
@@ -52,6 +53,11 @@ TEST_F(ProgressTest, LossesAreCountedUntilTheNextVictory) {
     Level().SaveLevelFailNum(1);
     Level().SaveLevelFailNum(1);
     EXPECT_EQ(DataUtils::GetIntData(PlayerPrefsKey::LastFightResult), 2);
+
+    // A count that another device may bring gains no further.
+    DataUtils::SaveData(PlayerPrefsKey::LevelFailNum, Level().CurChapter(), Counts::kLargest);
+    Level().SaveLevelFailNum(1);
+    EXPECT_EQ(Level().GetLevelFailNum(), Counts::kLargest);
 
     Win();
     EXPECT_EQ(Level().GetLevelFailNum(), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Counts.h"
 #include "framework/save/CloudCheck.h"
 #include "framework/save/DataUtils.h"
 #include "level/inventory/ItemId.h"
@@ -81,11 +82,18 @@ TEST_F(BattlePassTest, FailuresCostPointsUnlessTheGoldTrackIsBought) {
     struct Case {
         int level, failures, bought, points;
     };
-    for (const Case& row : {Case{11119, 1, 0, 8}, {11119, 9, 0, 4}, {11119, 9, 1, 10}, {11120, 2, 0, 12}}) {
-        Play(
-            fmt::format("include saves/season\nset battlepassscore 0\nset chapterprogress_11 {}\n"
-                        "set levelfailnum_11 {}\nset battlepasshasbuy {}\nlogin",
-                        row.level, row.failures, row.bought));
+    // A count of failures that the cloud takes, or the largest that any save holds, costs no more than all.
+    for (const Case& row : {Case{11119, 1, 0, 8},
+                            {11119, 9, 0, 4},
+                            {11119, 9, 1, 10},
+                            {11120, 2, 0, 12},
+                            {11120, 1'000'000'000, 0, 8},
+                            {11119, Counts::kLargest, 0, 4}}) {
+        // The victory of a row at the last level opens the next hotel, which the next row closes again.
+        Play(fmt::format(
+            "include saves/season\nset battlepassscore 0\nset chapterprogress_11 {}\nset chapterprogress_12 0\n"
+            "set levelfailnum_11 {}\nset battlepasshasbuy {}\nlogin",
+            row.level, row.failures, row.bought));
         SkipVictories(1);
         EXPECT_EQ(Pass().LastAddScore(), row.points) << row.level << " after " << row.failures;
     }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "framework/core/Counts.h"
 #include "level/inventory/ItemComponent.h"
 #include "liveops/sign/SignComponent.h"
 #include "liveops/sign/SignConf.h"
@@ -14,9 +15,13 @@ using SignTest = PlatformTest;
 constexpr std::string_view kSignable = "include saves/early\nset chapterprogress_11 11105\nset signtime none";
 
 TEST_F(SignTest, PaysOnceADayAndWalksThreeWeeksWhateverDaysAreMissed) {
-    const struct { int count, day, rowPaid; } cases[] = {{0, 0, 1}, {6, 6, 7}, {7, 7, 8}, {14, 7, 15}, {36, 1, 16}};
+    // The last row: a count of sign-ins that the cloud takes stays there.
+    const struct {
+        int count, day, rowPaid, signs;
+    } cases[] = {{0, 0, 1, 1},    {6, 6, 7, 7},    {7, 7, 8, 8},
+                 {14, 7, 15, 15}, {36, 1, 16, 37}, {Counts::kLargest, 7, 15, Counts::kLargest}};
     Play(kSignable);
-    for (const auto& [count, day, rowPaid] : cases) {
+    for (const auto& [count, day, rowPaid, signs] : cases) {
         SCOPED_TRACE(count);
         Play(fmt::format("set signcount {}\nset signdays {}\nclock +259200\nuntil SignWin", count, day));
         const SignConf row = *SignConfMgr::Instance().GetModel(rowPaid);
@@ -27,7 +32,8 @@ TEST_F(SignTest, PaysOnceADayAndWalksThreeWeeksWhateverDaysAreMissed) {
         SignComponent::Instance().UpdateSignData();
         EXPECT_EQ(ItemComponent::Instance().AmountHeld(row.itemid[0]), before + row.num[0]);
         EXPECT_EQ(SignComponent::Instance().GetSignConfByIndex(day % SignConf::kDays)->id, rowPaid);
-        EXPECT_EQ(Reports("daily_signup").back()["day_num"], count + 1);
+        EXPECT_EQ(Reports("daily_signup").back()["day_num"], signs);
+        EXPECT_EQ(driver.Saved("signcount"), std::to_string(signs));
     }
 }
 

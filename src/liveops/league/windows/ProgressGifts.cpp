@@ -12,6 +12,7 @@
 #include "liveops/league/windows/ProgressGift.h"
 #include "shop/packs/GiftPackConf.h"
 #include "ui/items/DisplayItemWin.h"
+#include "ui/items/ItemList.h"
 
 namespace bellhop {
 namespace {
@@ -82,22 +83,15 @@ void ProgressGifts::OpenReached() {
 }
 
 void ProgressGifts::ShowRewards(Action then) {
-    std::vector<int> ids;
-    std::vector<int> nums;
+    ItemList shown;
     for (ProgressGift* marker : std::exchange(curComplateGress_, {})) {
         marker->PlayIdle();
-        const GiftPackConf* pack = marker->Pack();
-        for (std::size_t i = 0; pack && i < pack->itemid.size(); ++i) {
-            if (const auto same = std::ranges::find(ids, pack->itemid[i]); same != ids.end()) {
-                nums[same - ids.begin()] += pack->num[i];
-            } else {
-                ids.push_back(pack->itemid[i]);
-                nums.push_back(pack->num[i]);
-            }
+        if (const GiftPackConf* pack = marker->Pack()) {
+            shown.Add(pack->itemid, pack->num);
         }
     }
-    if (!ids.empty()) {
-        DisplayItemWin::Open(std::move(ids), std::move(nums), std::move(then));
+    if (!shown.itemIds.empty()) {
+        DisplayItemWin::Open(std::move(shown.itemIds), std::move(shown.counts), std::move(then));
     } else {
         then();
     }
