@@ -14,6 +14,7 @@
 #include "engine/net/Form.h"
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
+#include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
 #include "standin/backend/LocalTransport.h"
 #include "tests/app/BadAnswers.h"
@@ -35,6 +36,13 @@ constexpr std::size_t kShownBytes = 160;
 constexpr const char* kNetworkFailed = "网络好像开小差了，请检查重试";
 constexpr const char* kStartFailed = "初始化失败，请重试";
 constexpr const char* kHotelFailed = "酒店没能打开，请重新安装游戏";
+constexpr const char* kOrderFailed = "订单创建失败";
+
+/// A store that refuses a write in plain words; every write that it does not grant must end as this one does.
+const BadAnswer kPlainRefusal{"PlainRefusal", [](const HttpRequest&, HttpResponse& response) {
+                                  response.status = 200;
+                                  response.body = R"({"code":"1","message":"busy"})";
+                              }};
 
 /// The sanitized build, many times slower, tries every other bad answer.
 #ifdef __SANITIZE_ADDRESS__
@@ -63,6 +71,8 @@ public:
         std::string stuck;
         /// How many answers were made bad.
         int spoiled = 0;
+        /// How often the host was asked to pay.
+        int hostPays = 0;
         /// The store's values that the device asked for and was given a bad answer about.
         std::set<StoreKey> unread;
         SaveState save;
@@ -276,6 +286,11 @@ private:
             answer_->spoil(request, response);
             ++outcome_->spoiled;
         };
+        StandIns::Instance().Host().called = [this](const StandInHost::Received& call) {
+            if (outcome_ && call.method == HostMethod::Pay) {
+                ++outcome_->hostPays;
+            }
+        };
     }
 
     Engine::Options start_;
@@ -308,6 +323,7 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
         // A bad answer may rightly log an error, which says what is wrong.
         driver.allowedErrors.emplace_back("");
         const auto& answers = Request().answers;
+        std::optional<Outcome> refused;
         for (std::size_t index = 0; index < answers.size(); index += kAnswerStride) {
             const BadAnswer& answer = answers[index];
             // What an answer of that kind says can only leave a device as the honest one if the device held it.
@@ -315,7 +331,7 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
                 continue;
             }
             SCOPED_TRACE(fmt::format("{}, answered {}", SituationName(situation), answer.name));
-            const auto outcome = Run(situation, &answer);
+            const auto outcome = Run(situation, &answer, answer.save);
             ASSERT_GT(outcome.spoiled, 0) << "the request was never made";
             EXPECT_EQ(outcome.stuck, "") << "the game hangs";
             EXPECT_TRUE(outcome.playing || !outcome.said.empty())
@@ -330,6 +346,18 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
                 EXPECT_EQ(Differences(reference.save, outcome.save, kComparedTimeSlack, kNoExcuses, {}), "")
                     << "the device, which held what the honest answer says, ends otherwise than after it; "
                     << Describe(outcome);
+            }
+            if (answer.expect == Expect::NotStored) {
+                if (!refused) {
+                    refused = Run(situation, &kPlainRefusal);
+                }
+                static const SweptFlow kNoExcuses{.name = "write"};
+                EXPECT_EQ(Differences(refused->save, outcome.save, kComparedTimeSlack, kNoExcuses, {}), "")
+                    << "the device takes a write as stored that the store did not grant; " << Describe(outcome);
+            }
+            if (answer.expect == Expect::OrderRefused) {
+                EXPECT_EQ(outcome.hostPays, 0) << "the host was asked to pay for an order that the device has seen";
+                EXPECT_TRUE(outcome.said.find(kOrderFailed) != std::string::npos) << Describe(outcome);
             }
             driver.RequireCleanLog();
         }

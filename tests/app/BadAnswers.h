@@ -30,6 +30,12 @@ enum class Expect {
     AsHonest,
     /// Only what every answer must leave: stored values within what the game can hold, play or a word of what is wrong.
     InBounds,
+    /// An answer to a write in which the store does not grant it: the device ends as after a plain refusal, holding
+    /// nothing as stored that the store may lack, nor granting what the write was for.
+    NotStored,
+    /// An answer to an order request that names an order which the device has seen: the player hears that no order
+    /// was made, and the host is never asked to pay.
+    OrderRefused,
 };
 
 /// An answer that a server which refuses or lies may give, made of the honest one.
@@ -37,6 +43,8 @@ struct BadAnswer {
     std::string name;
     std::function<void(const HttpRequest&, HttpResponse&)> spoil;
     Expect expect = Expect::Unread;
+    /// Steps that change the save before the launch, for what the answer says to be something that the device holds.
+    std::string save;
 };
 
 /// A request that the game makes to the backend or the order server, and the bad answers that it may meet.
