@@ -20,6 +20,7 @@
 #include "engine/net/Form.h"
 #include "framework/core/GamePlay.h"
 #include "framework/save/DataUtils.h"
+#include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
 #include "standin/backend/LocalTransport.h"
 #include "tests/app/BadAnswers.h"
@@ -41,6 +42,13 @@ constexpr std::size_t kShownBytes = 160;
 constexpr const char* kNetworkFailed = "网络好像开小差了，请检查重试";
 constexpr const char* kStartFailed = "初始化失败，请重试";
 constexpr const char* kHotelFailed = "酒店没能打开，请重新安装游戏";
+constexpr const char* kOrderFailed = "订单创建失败";
+
+/// A store that refuses a write in plain words; every write that it does not grant must end as this one does.
+const BadAnswer kPlainRefusal{"PlainRefusal", [](const HttpRequest&, HttpResponse& response) {
+                                  response.status = 200;
+                                  response.body = R"({"code":"1","message":"busy"})";
+                              }};
 
 /// The sanitized build, many times slower, tries every other bad answer.
 #ifdef __SANITIZE_ADDRESS__
@@ -103,6 +111,8 @@ public:
         std::string stuck;
         /// How many answers were made bad.
         int spoiled = 0;
+        /// How often the host was asked to pay.
+        int hostPays = 0;
         /// The store's values that the device asked for and was given a bad answer about.
         std::set<StoreKey> unread;
         SaveState save;
@@ -138,6 +148,16 @@ protected:
 
     /// Plays the situation with that answer and checks what it left, as the sweep does for every answer.
     void TryAnswer(Situation situation, const BadAnswer& answer, const Outcome& reference);
+
+    /// The situation played with a write that the store refuses in plain words, once: every write that the store does
+    /// not grant must end as this one does.
+    const Outcome& RefusedRun(Situation situation) {
+        auto found = refusedRuns_.find(situation);
+        if (found == refusedRuns_.end()) {
+            found = refusedRuns_.emplace(situation, Run(situation, &kPlainRefusal)).first;
+        }
+        return found->second;
+    }
 
     /// The count that a stored key holds, 0 where it holds none.
     static std::int64_t CountOf(const SaveState& save, const std::string& key) {
@@ -219,6 +239,9 @@ private:
         StoredRecords backend;
         SaveState save;
     };
+
+    /// Each situation's run with a write that the store refuses in plain words.
+    std::map<Situation, Outcome> refusedRuns_;
 
     /// The steps that make a situation's starting state: the account plays, and its record reaches the store.
     static std::string SetUpSteps(Situation situation) {
@@ -358,6 +381,11 @@ private:
             answer_->spoil(request, response);
             ++outcome_->spoiled;
         };
+        StandIns::Instance().Host().called = [this](const StandInHost::Received& call) {
+            if (outcome_ && call.method == HostMethod::Pay) {
+                ++outcome_->hostPays;
+            }
+        };
     }
 
     Engine::Options start_;
@@ -408,7 +436,7 @@ TEST_P(BadAnswerSweepTest, NothingUnreadIsOverwrittenNothingStoredIsAbsurdAndThe
 
 void BadAnswerSweepTest::TryAnswer(Situation situation, const BadAnswer& answer, const Outcome& reference) {
     AllowOnly(answer.explains);
-    const auto outcome = Run(situation, &answer);
+    const auto outcome = Run(situation, &answer, answer.save);
     ASSERT_GT(outcome.spoiled, 0) << "the request was never made";
     EXPECT_EQ(outcome.stuck, "") << "the game hangs";
     EXPECT_TRUE(outcome.playing || !outcome.said.empty())
@@ -431,6 +459,16 @@ void BadAnswerSweepTest::TryAnswer(Situation situation, const BadAnswer& answer,
         case Expect::Paid:
             EXPECT_GT(CountOf(outcome.save, kPaidKey), CountOf(StartSave(situation), kPaidKey))
                 << "the mail that the player received did not pay; " << Describe(outcome);
+            break;
+        case Expect::NotStored: {
+            static const SweptFlow kNoExcuses{.name = "write"};
+            EXPECT_EQ(Differences(RefusedRun(situation).save, outcome.save, kComparedTimeSlack, kNoExcuses, {}), "")
+                << "the device takes a write as stored that the store did not grant; " << Describe(outcome);
+            break;
+        }
+        case Expect::OrderRefused:
+            EXPECT_EQ(outcome.hostPays, 0) << "the host was asked to pay for an order that the device has seen";
+            EXPECT_TRUE(outcome.said.find(kOrderFailed) != std::string::npos) << Describe(outcome);
             break;
         case Expect::InBounds:
             break;

@@ -320,20 +320,32 @@ std::vector<BadAnswer> BadDates() {
     };
 }
 
-/// What the store may answer to a write; the game reads nothing of it, so only the bounds are at stake.
+/// What the store may answer to a write without granting it: refused, cut short or garbled.
 std::vector<BadAnswer> WriteAnswers() {
-    std::vector<BadAnswer> answers = Failures();
+    std::vector<BadAnswer> answers = Join(Failures(), std::vector<BadAnswer>{
+                                                          Body("Empty", ""),
+                                                          Body("CutInTheRefusal", R"({"code":"1")"),
+                                                          Body("CutInTheGrant", R"({"code":"0")"),
+                                                          Body("BodyNull", "null"),
+                                                      });
     for (BadAnswer& answer : answers) {
-        answer.expect = Expect::InBounds;
+        answer.expect = Expect::NotStored;
     }
     return answers;
 }
+
+/// An order id that the device delivered at an earlier start.
+constexpr const char* kDeliveredOrderId = "1700000000-1";
 
 std::vector<BadAnswer> OrderAnswers() {
     std::vector<BadAnswer> answers = Join(Failures(), WrongTypes());
     answers.push_back(Reshaped(
         "OrderIdTooLong", [](Json& reply) { reply["data"]["order_id"] = std::string(kHugeText, '7'); },
         Expect::InBounds));
+    BadAnswer delivered = Reshaped(
+        "OrderIdDelivered", [](Json& reply) { reply["data"]["order_id"] = kDeliveredOrderId; }, Expect::OrderRefused);
+    delivered.save = fmt::format("set paidorder_{} 1", kDeliveredOrderId);
+    answers.push_back(std::move(delivered));
     return answers;
 }
 

@@ -32,6 +32,12 @@ enum class Expect {
     InBounds,
     /// As `InBounds`, and the mail that the player receives pays its diamonds.
     Paid,
+    /// An answer to a write in which the store does not grant it: the device ends as after a plain refusal, holding
+    /// nothing as stored that the store may lack, nor granting what the write was for.
+    NotStored,
+    /// An answer to an order request that names an order which the device has seen: the player hears that no order
+    /// was made, and the host is never asked to pay.
+    OrderRefused,
 };
 
 /// An answer that a server which refuses or lies may give, made of the honest one.
@@ -41,6 +47,8 @@ struct BadAnswer {
     Expect expect = Expect::Unread;
     /// Words of the errors that the answer explains: the game may log them, and no others.
     std::vector<std::string> explains = {};
+    /// Steps that change the save before the launch, for what the answer says to be something that the device holds.
+    std::string save = {};
 };
 
 /// A request that the game makes to the backend or the order server, and the bad answers that it may meet.

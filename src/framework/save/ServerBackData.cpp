@@ -44,21 +44,31 @@ std::optional<ServerBackData> ServerBackData::Parse(std::string_view body, const
 }
 
 std::optional<ServerBackData> ServerBackData::Granted(bool completed, std::string_view body, const std::string& key) {
+    return Judge(completed, body, key, Request::Read);
+}
+
+bool ServerBackData::Stored(bool completed, std::string_view body, const std::string& key) {
+    return Judge(completed, body, key, Request::Write).has_value();
+}
+
+std::optional<ServerBackData> ServerBackData::Judge(bool completed, std::string_view body, const std::string& key,
+                                                    Request request) {
     if (!completed) {
         return std::nullopt;
     }
+    const char* what = request == Request::Read ? "read" : "write";
     const auto json = JsonFields::ParseObject(body);
-    if (!json || !HoldsValueOrNone(*json, key)) {
-        Log::Warning(fmt::format("The store's answer to a read of \"{}\" is not a reply", key));
+    if (!json || (request == Request::Read && !HoldsValueOrNone(*json, key))) {
+        Log::Warning(fmt::format("The store's answer to a {} of \"{}\" is not a reply", what, key));
         return std::nullopt;
     }
-    const ServerBackData reply = Read(*json, key);
+    ServerBackData reply = Read(*json, key);
     if (!reply.Succeeded()) {
-        Log::Warning(fmt::format("The store refused a read of \"{}\" with the code \"{}\": {}", key,
+        Log::Warning(fmt::format("The store refused a {} of \"{}\" with the code \"{}\": {}", what, key,
                                  reply.code.substr(0, kQuotedBytes), reply.message.substr(0, kQuotedBytes)));
         return std::nullopt;
     }
-    if (reply.data && reply.data->size() > MaxValueBytes) {
+    if (request == Request::Read && reply.data && reply.data->size() > MaxValueBytes) {
         Log::Warning(fmt::format("The store's value of \"{}\" has {} bytes, more than it can be given", key,
                                  reply.data->size()));
         return std::nullopt;

@@ -22,12 +22,23 @@ struct ServerBackData {
     /// log says which: a caller must not write over what it could not read.
     static std::optional<ServerBackData> Granted(bool completed, std::string_view body, const std::string& key);
 
+    /// Whether the store took a write of `key`: the request completed and the store granted it. Anything else, a
+    /// refusal, a reply cut short or one that is no reply at all, is a write that failed, and the log says which.
+    static bool Stored(bool completed, std::string_view body, const std::string& key);
+
     bool Succeeded() const { return code == "0"; }
 
     std::string code;
     /// The value stored under the key, when the reply carries one.
     std::optional<std::string> data;
     std::string message;
+
+private:
+    enum class Request { Read, Write };
+
+    /// A granted reply to the request; what a read is given must also be a value that the store can hold.
+    static std::optional<ServerBackData> Judge(bool completed, std::string_view body, const std::string& key,
+                                               Request request);
 };
 
 }  // namespace bellhop

@@ -291,11 +291,16 @@ void MailCompontent::ClearStatus() {
 
 void MailCompontent::StoreStatuses(const Callback<bool>& done) {
     const std::optional<std::string> stored = selfMailStatus_ ? MailRecords::Encode(*selfMailStatus_) : std::nullopt;
-    if (stored) {
-        HttpUtils::Instance().SaveData(MailRecords::MailDataKey, *stored, done);
-    } else {
+    if (!stored) {
         done(false);
+        return;
     }
+    // Each upload carries every status, so what a failed one was to store goes with the next.
+    const auto answered = [this, done](bool ok) {
+        needUpLoad_ = needUpLoad_ || !ok;
+        done(ok);
+    };
+    HttpUtils::Instance().SaveData(MailRecords::MailDataKey, *stored, {this, answered});
 }
 
 std::string MailCompontent::GetDateDes(const std::string& time) {

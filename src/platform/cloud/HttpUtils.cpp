@@ -66,10 +66,13 @@ void ReadStore(const Form& form, HttpUtils::ReadBack done) {
     PostForm(StoreAddress(ApiPath::GetData), form, {kUnowned, answered});
 }
 
-/// The store need not answer a save with a record, but one that does can refuse it.
-bool SaveAccepted(const HttpResponse& response) {
-    const auto reply = ServerBackData::Parse(response.body);
-    return response.Ok() && (!reply || reply->Succeeded());
+/// The answer to a write of `what`, which hands `done` whether the store granted it.
+auto JudgeWrite(std::string what, HttpUtils::SaveBack done) {
+    return [what = std::move(what), done = std::move(done)](const HttpResponse& response) {
+        const bool saved = ServerBackData::Stored(response.Ok(), response.body, what);
+        ZLogger::LogWarning("{}{}", saved ? "保存成功:" : "保存失败:", response.body);
+        done(saved);
+    };
 }
 
 void AnnounceTime(const HttpResponse& response) {
@@ -91,11 +94,11 @@ void HttpUtils::GetData(const std::string& roleId, const std::string& key, ReadB
 }
 
 void HttpUtils::SaveData(const std::string& key, const std::string& value, SaveBack done) {
-    SendEnvelope(GetSaveAes(key, value), std::move(done));
+    SendEnvelope(GetSaveAes(key, value), key, std::move(done));
 }
 
 void HttpUtils::SaveData(const std::string& roleId, const std::string& key, const std::string& value, SaveBack done) {
-    SendEnvelope(GetSaveAes(roleId, key, value), std::move(done));
+    SendEnvelope(GetSaveAes(roleId, key, value), key, std::move(done));
 }
 
 void HttpUtils::GetTime() {
@@ -108,8 +111,8 @@ void HttpUtils::GetDataByUrl(const std::string& url, ReadBack done) {
                 {this, [done = std::move(done)](const HttpResponse& response) { done(response.Ok(), response.body); }});
 }
 
-void HttpUtils::PostData(const std::string& url, const std::string& data) {
-    PostForm(url, {{"data", data}}, {});
+void HttpUtils::PostData(const std::string& url, const std::string& data, SaveBack done) {
+    PostForm(url, {{"data", data}}, {this, JudgeWrite(url.substr(url.rfind('/') + 1), std::move(done))});
 }
 
 std::optional<std::string> HttpUtils::GetSaveAes(const std::string& key, const std::string& value) const {
@@ -126,7 +129,7 @@ void HttpUtils::GetAllData(ReadBack done) {
 }
 
 void HttpUtils::GMSaveData(const std::string& roleId, const std::string& key, const std::string& value, int channelId) {
-    SendEnvelope(SealEnvelope(OpenIdIn(roleId, channelId), key, value), {});
+    SendEnvelope(SealEnvelope(OpenIdIn(roleId, channelId), key, value), key, {});
 }
 
 void HttpUtils::GMGetAllUserData(const std::string& startDate, const std::string& endDate, ReadBack done) {
@@ -136,18 +139,13 @@ void HttpUtils::GMGetAllUserData(const std::string& startDate, const std::string
     GetDataByUrl(StoreAddress(ApiPath::GetAllData) + "?" + EncodeForm(query), std::move(done));
 }
 
-void HttpUtils::SendEnvelope(const std::optional<std::string>& envelope, SaveBack done) {
+void HttpUtils::SendEnvelope(const std::optional<std::string>& envelope, const std::string& key, SaveBack done) {
     if (!envelope) {
         ZLogger::LogError("A save was not sent: the setting \"cipherKey\" must have 16 characters");
         TimerMgr::Instance().AddTimer(0, {this, [done] { done(false); }}, false);
         return;
     }
-    const auto answered = [done = std::move(done)](const HttpResponse& response) {
-        const bool saved = SaveAccepted(response);
-        ZLogger::LogWarning("{}{}", saved ? "保存成功:" : "保存失败:", response.body);
-        done(saved);
-    };
-    PostForm(StoreAddress(ApiPath::SaveData), {{"data", *envelope}}, {this, answered});
+    PostForm(StoreAddress(ApiPath::SaveData), {{"data", *envelope}}, {this, JudgeWrite(key, std::move(done))});
 }
 
 }  // namespace bellhop

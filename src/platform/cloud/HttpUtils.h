@@ -14,7 +14,7 @@ class HttpUtils : public Singleton<HttpUtils> {
 public:
     /// Takes whether the request completed, and the body that came back.
     using ReadBack = Callback<bool, const std::string&>;
-    /// Takes whether the value was stored.
+    /// Takes whether the value was stored: only a reply in which the store grants the write says so.
     using SaveBack = Callback<bool>;
 
     static constexpr double TimeOut = 3;
@@ -34,8 +34,8 @@ public:
 
     void GetDataByUrl(const std::string& url, ReadBack done);
 
-    /// Posts the one form field "data" and ignores the answer.
-    void PostData(const std::string& url, const std::string& data);
+    /// Posts the one form field "data" to the backend; `done` hears whether it granted it, as for a save.
+    void PostData(const std::string& url, const std::string& data, SaveBack done = {});
 
     /// The encrypted envelope of a save; nothing when the cipher key is unusable.
     std::optional<std::string> GetSaveAes(const std::string& key, const std::string& value) const;
@@ -48,7 +48,7 @@ public:
     void GMGetAllUserData(const std::string& startDate, const std::string& endDate, ReadBack done);
 
 private:
-    void SendEnvelope(const std::optional<std::string>& envelope, SaveBack done);
+    void SendEnvelope(const std::optional<std::string>& envelope, const std::string& key, SaveBack done);
 };
 
 }  // namespace bellhop

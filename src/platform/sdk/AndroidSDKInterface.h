@@ -71,6 +71,8 @@ public:
 private:
     bool IsDevelopmentChannel();
     void OnOrderDataBack(bool ok, const std::string& body);
+    /// Whether this device has delivered the order, or waits for the host to answer it.
+    bool IsSeen(const std::string& orderId) const;
 
     std::deque<HostOrder> ordersAtHost_;
     std::unordered_set<std::string> answeredOrderIds_;

@@ -59,6 +59,9 @@ public:
     /// and never twice for one order id; the re-issue then offers that product once fewer.
     void OnLatePayBack(int productId, const std::string& orderId);
 
+    /// Whether the disk knows the order as delivered, in this run or an earlier one.
+    static bool IsDelivered(const std::string& orderId);
+
     /// Keeps the host's list of undelivered purchases until the hub asks for it.
     void OnHistoryPayBack(const std::string& json);
 

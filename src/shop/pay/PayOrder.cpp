@@ -99,7 +99,7 @@ void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
         return;
     }
     const auto order = ReadPayOrderBack(body);
-    if (!order) {
+    if (!order || IsSeen(order->orderId)) {
         // An error page may quote the address, so the body stays out of the log.
         Log::Warning("The order server made no order");
         UIUtils::ShowPopAlert(Text::OrderRefused);
@@ -109,6 +109,17 @@ void AndroidSDKInterface::OnOrderDataBack(bool ok, const std::string& body) {
         ordersAtHost_.push_back({order->orderId, product->id, SDKMgr::Instance().PendingPay()});
         SDKCall(HostMethod::Pay, {AndroidPayParams(*product, *order)});
     }
+}
+
+bool AndroidSDKInterface::IsSeen(const std::string& orderId) const {
+    // The host would take the payment for an order that the game refuses to deliver again, or that it cannot tell
+    // from the one that waits.
+    if (!SDKMgr::IsDelivered(orderId) &&
+        std::ranges::find(ordersAtHost_, orderId, &HostOrder::id) == ordersAtHost_.end()) {
+        return false;
+    }
+    Log::Warning(fmt::format("The order server gave the id {} of an order that this device has seen", orderId));
+    return true;
 }
 
 std::optional<AndroidSDKInterface::HostOrder> AndroidSDKInterface::TakeHostOrder(const std::string& orderId,

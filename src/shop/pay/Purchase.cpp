@@ -95,9 +95,9 @@ void Deliver(const StoreConf& product, int num, const std::string& orderId) {
     }
 }
 
-/// Whether the disk knows the order as delivered, in this run or an earlier one.
+/// Whether the order was delivered, and then says so.
 bool WasDelivered(const std::string& orderId) {
-    if (orderId.empty() || !Preferences::HasKey(DeliveredKey(orderId))) {
+    if (!SDKMgr::IsDelivered(orderId)) {
         return false;
     }
     Log::Warning(fmt::format("Order {} has been delivered already", orderId));
@@ -105,6 +105,10 @@ bool WasDelivered(const std::string& orderId) {
 }
 
 }  // namespace
+
+bool SDKMgr::IsDelivered(const std::string& orderId) {
+    return !orderId.empty() && Preferences::HasKey(DeliveredKey(orderId));
+}
 
 void SDKMgr::Pay(int productId, int num) {
     if (BindAccount() || WindowMgr::Instance().HasShow(WinName::DisplayItem) || pendingPay_ != 0) {
@@ -223,7 +227,12 @@ void SDKMgr::MarkPayUse(const std::string& token) {
                                                 {"token", token},
                                                 {"is_use", true}});
     if (const auto sealed = AESEncryption::AesEncryptor_Hex(mark, settings.cipherKey)) {
-        HttpUtils::Instance().PostData(settings.backendUrl + ApiPath::UpdateUseStatus, *sealed);
+        const auto answered = [](bool stored) {
+            if (!stored) {
+                Log::Warning("The backend did not take the mark of a used purchase token");
+            }
+        };
+        HttpUtils::Instance().PostData(settings.backendUrl + ApiPath::UpdateUseStatus, *sealed, {this, answered});
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "framework/save/DataUtils.h"
+#include "platform/cloud/ApiPath.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScriptedBackend.h"
 #include "ui/window/WindowMgr.h"
 
 namespace bellhop {
@@ -64,6 +66,20 @@ TEST_F(SetWinTest, ClearingDataWipesDeviceAndCloudAndQuits) {
 
     Play("close\nlaunch\nlogin\nuntil FightWin");
     EXPECT_NE(driver.Saved("gold"), "180");
+}
+
+TEST_F(SetWinTest, DataWhoseClearingTheStoreDoesNotGrantIsKept) {
+    Play("until MainWin");
+    for (const char* answer : {R"({"code":"0")", "", "null", R"({"code":"1","message":"busy"})"}) {
+        SCOPED_TRACE(answer);
+        ScriptedBackend::Install(driver.Options().engine.profile, [answer](const HttpRequest& request) {
+            return request.url == ApiPath::SaveData ? std::optional(HttpResponse{.status = 200, .body = answer})
+                                                    : std::nullopt;
+        });
+        AskToClearData();
+        Play("see *=清除失败\ntap SetWin/btnClose\nexpect chapterprogress_11 11104\nexpect gold 180");
+        EXPECT_FALSE(Application::Get().quitting);
+    }
 }
 
 TEST_F(SetWinTest, AGuestWhoseDataCannotBeClearedKeepsItAndPlaysOn) {

@@ -170,15 +170,56 @@ TEST_F(MailTest, TheInboxTakesOnlyWhatIsMeantForThePlayerAndKeepsItAWeek) {
     EXPECT_THAT(Inbox(), ElementsAre(3));
 }
 
-TEST_F(MailTest, AFailedWriteGrantsNothingAndCanBeRepeated) {
+TEST_F(MailTest, AWriteThatTheStoreDoesNotGrantGrantsNothingAndCanBeRepeated) {
     Publish({Letter(1)});
     FakeServer& server = FakeServer::Install();
-    server.answer.status = 500;
-    Play("tap MainWin/btnMail\ntap MailCell#0\ntap objGet\ntext AlertTip 领取失败，请稍后再试");
-    EXPECT_EQ(Gained(), 0);
-    server.answer.status = 200;
+    const std::string mark = "mailreceiving_1_" + HttpUtils::OpenId(roleId);
+    Play("tap MainWin/btnMail\ntap MailCell#0");
+    for (const HttpResponse& answer :
+         {HttpResponse{.status = 500}, HttpResponse{.status = 200},
+          HttpResponse{.status = 200, .body = R"({"code":"0")"}, HttpResponse{.status = 200, .body = R"({"code":"1")"},
+          HttpResponse{.status = 200, .body = R"({"code":"1","message":"busy"})"}}) {
+        SCOPED_TRACE(answer.body);
+        server.answer = answer;
+        Play("tap objGet\ntext AlertTip 领取失败，请稍后再试\ngone AlertTip");
+        EXPECT_EQ(Gained(), 0);
+        EXPECT_TRUE(Preferences::HasKey(mark)) << "the store may yet have heard of the receipt";
+    }
+    server.answer = {.status = 200, .body = R"({"code":"0"})"};
     Play("tap objGet\nuntil DisplayItemWin");
     EXPECT_EQ(Gained(), 5);
+    EXPECT_FALSE(Preferences::HasKey(mark));
+}
+
+TEST_F(MailTest, WhereTheStoreDidNotTakeAReceiptTheNextStartPaysItOnce) {
+    Publish({Letter(1)});
+    ScriptedBackend::Install(driver.Options().engine.profile, [](const HttpRequest& request) {
+        return request.url == ApiPath::SaveData ? std::optional(HttpResponse{.status = 200, .body = R"({"code":)"})
+                                                : std::nullopt;
+    });
+    Play("tap MainWin/btnMail\ntap MailCell#0\ntap objGet\ntext AlertTip 领取失败，请稍后再试\nrestart\nhub");
+    EXPECT_EQ(Gained(), 0);
+    ReceiveFirst();
+    Play("restart\nhub");
+    EXPECT_EQ(Gained(), 5);
+}
+
+TEST_F(MailTest, StatusesThatTheStoreDidNotTakeGoWithTheNextUpload) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    Store(kShared, "MailData", MailRecords::Encode(MailDataList{Letter(1)}).value());
+    Play("kill\nlaunch");
+    bool failing = true;
+    ScriptedBackend::Install(driver.Options().engine.profile, [&failing](const HttpRequest& request) {
+        return failing && request.url == ApiPath::SaveData
+                   ? std::optional(HttpResponse{.status = 200, .body = R"({"code":"0")"})
+                   : std::nullopt;
+    });
+    Play("login\nhub");
+    failing = false;
+    Play("tap MainWin/btnMail\nhub");
+    const std::optional<MailStatusList> statuses = MailRecords::DecodeStatuses(Stored(roleId, "MailData"));
+    ASSERT_TRUE(statuses);
+    EXPECT_THAT(*statuses, testing::Contains(testing::Field(&MailStatus::id, 1)));
 }
 
 TEST_F(MailTest, AReceiptThatTheGameDiedInIsPaidOnceWhereTheStoreHeardOfIt) {

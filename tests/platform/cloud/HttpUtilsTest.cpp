@@ -55,13 +55,29 @@ TEST_F(HttpUtilsTest, TheEnvelopeIsWhatOpenSslMakesOfItsJson) {
               "data=" + EncryptWithOpenSsl(R"({"open_id":"1_abc","key":"k","value":"say \"铃\"\n\\","game_id":"1"})"));
 }
 
-TEST_F(HttpUtilsTest, ASaveFailsWhenTheRequestDoesOrTheServerRefusesIt) {
-    const std::tuple<int, const char*, bool> cases[] = {{200, R"({"code":"0"})", true},  {200, "", true},
-                                                        {200, R"({"code":"7"})", false}, {200, "{}", false},
-                                                        {500, R"({"code":"0"})", false}, {0, "", false}};
-    for (const auto& [status, body, saved] : cases) {
+TEST_F(HttpUtilsTest, AWriteIsStoredOnlyWhereTheStoreGrantsIt) {
+    const std::tuple<int, const char*, bool> cases[] = {
+        {200, R"({"code":"0"})", true},
+        {200, R"({"code":"0","data":{},"message":"ok"})", true},
+        {200, R"({"code":"7"})", false},
+        {200, "{}", false},
+        {500, R"({"code":"0"})", false},
+        {0, "", false},
+        {200, "", false},
+        {200, R"({"code":"0")", false},
+        {200, R"({"code":"1")", false},
+        {200, "null", false},
+        {200, "<html>ok</html>", false},
+        {200, R"({"code":1})", false},
+    };
+    for (const auto& [status, body, stored] : cases) {
         server.answer = {.status = status, .body = body};
-        EXPECT_EQ(Save(), saved) << status << ' ' << body;
+        EXPECT_EQ(Save(), stored) << status << ' ' << body;
+        std::optional<bool> marked;
+        HttpUtils::Instance().PostData("https://store.example/api/pay/updateUseStatus", "x",
+                                       {kUnowned, [&](bool ok) { marked = ok; }});
+        Http::Update();
+        EXPECT_EQ(marked, stored) << "the use mark, answered " << status << ' ' << body;
     }
 }
 

@@ -245,6 +245,31 @@ TEST_F(PurchaseTest, ABadReplyOfTheOrderServerShowsAMessageAndNeverReachesTheHos
     EXPECT_TRUE(driver.log().Contains("The order server made no order"));
 }
 
+TEST_F(PurchaseTest, AnOrderIdThatTheDeviceWaitsForOrHasDeliveredIsRefusedBeforeTheHostIsCalled) {
+    LogIn();
+    const auto orderAgain = [this](std::string_view why) {
+        SCOPED_TRACE(why);
+        FakeServer::Install().answer.body = R"({"code":"0","data":{"order_id":"77","extension_info":"x"}})";
+        const std::size_t calls = HostCalls("pay").size();
+        Buy(kPlainProduct);
+        Play("see *=订单创建失败 1\nwait 10\ngone NetConectWin 0");
+        EXPECT_EQ(HostCalls("pay").size(), calls) << "the host was asked to pay";
+    };
+    FakeServer::Install().answer.body = R"({"code":"0","data":{"order_id":"77","extension_info":"x"}})";
+    Buy(kPlainProduct);
+    Play("see HostPay\nwait 10.1");
+    ASSERT_EQ(HostCalls("pay").size(), 1U);
+    orderAgain("the host's page has not answered it yet");
+    Play("tap HostPay/btnOk\nwait 0.5");
+    const int bought = Diamonds();
+    EXPECT_GT(bought, 0);
+    orderAgain("delivered in this run");
+    Play("restart\nhub");
+    orderAgain("delivered in an earlier run");
+    EXPECT_EQ(Diamonds(), bought);
+    EXPECT_TRUE(driver.log().Contains("an order that this device has seen"));
+}
+
 TEST_F(PurchaseTest, AnAnswerThatMakesNoSenseGrantsNothing) {
     Play("host pay garbage");
     LogIn();
