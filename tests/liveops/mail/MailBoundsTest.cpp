@@ -35,13 +35,13 @@ std::string Sealed(const MailDataList& mails) {
     return MailRecords::Encode(mails).value();
 }
 
-/// A list of the shortest mails that enter an inbox, each of one diamond, as many as one read takes. The ids are the
-/// longest, from the lowest up, so that each status that they make is as long as any.
-std::string FullList(std::int64_t firstId) {
+/// A list of the shortest mails that enter an inbox, each of one diamond, as many as one read takes, or `most`. The ids
+/// are the longest, from the lowest up, so that each status that they make is as long as any.
+std::string FullList(std::int64_t firstId, std::size_t most = std::numeric_limits<std::size_t>::max()) {
     std::vector<std::string> mails;
     std::size_t bytes = 0;
     // Sealed, each byte of the JSON takes two digits.
-    for (std::int64_t id = firstId; 2 * bytes < ServerBackData::MaxValueBytes; ++id) {
+    for (std::int64_t id = firstId; 2 * bytes < ServerBackData::MaxValueBytes && mails.size() < most; ++id) {
         bytes += mails
                      .emplace_back(fmt::format(R"({{"id":{},"itemIds":[1002],"itemNums":[1],"sendTime":"0",)"
                                                R"("validEndTime":99999999999999}})",
@@ -196,6 +196,51 @@ TEST_F(MailTest, EveryMailOfAFullListCanBeReceivedWhateverStatusesCameBefore) {
     EXPECT_TRUE(MailCompontent::Instance().IsRead(MailCompontent::Instance().acceptMail().back()));
     ReceiveFirst();
     EXPECT_EQ(Gained(), 2);
+}
+
+/// The largest mail: entries of the twelve items, one of each at a time, as many as one read takes.
+MailData LargestMail(std::int64_t id) {
+    MailData mail = Letter(id);
+    // Sealed, each entry takes about ten digits.
+    const std::size_t entries = ServerBackData::MaxValueBytes / 10;
+    mail.itemIds.resize(entries);
+    mail.itemNums.assign(entries, 1);
+    for (std::size_t i = 0; i < entries; ++i) {
+        mail.itemIds[i] = kTwelveItems[i % kTwelveItems.size()];
+    }
+    for (std::size_t size = Sealed(MailDataList{mail}).size(); size > ServerBackData::MaxValueBytes;
+         size = Sealed(MailDataList{mail}).size()) {
+        const std::size_t cut = (size - ServerBackData::MaxValueBytes) / 10 + 1;
+        mail.itemIds.resize(mail.itemIds.size() - cut);
+        mail.itemNums.resize(mail.itemIds.size());
+    }
+    return mail;
+}
+
+// Prints what the largest list and mail cost in each frame; the figures are in the docs.
+TEST_F(MailTest, TheLargestListAndMailOpenAndPay) {
+    const MailData largest = LargestMail(1);
+    Store(kShared, "MailData", FullList(std::numeric_limits<std::int64_t>::min(), MailRecords::kMostMails - 1));
+    Store(roleId, "SelfMailData", Sealed(MailDataList{largest}));
+    double worst = 0;
+    driver.onFrame = [this, &worst] { worst = std::max(worst, driver.LogicSeconds()); };
+    const auto measure = [this, &worst](const char* what, std::string_view steps) {
+        worst = 0;
+        Play(steps);
+        std::printf("%s: the longest frame's logic took %.2f ms\n", what, worst * 1000);
+    };
+    measure("start", "restart\nhub");
+    ASSERT_THAT(Inbox(), SizeIs(MailRecords::kMostMails));
+    ASSERT_EQ(Inbox().front(), 1);
+    measure("the mail list opens", "tap MainWin/btnMail\nsee MailCell#0\nwait 1");
+    measure("the mail opens", "tap MailCell#0\nsee objGet\nwait 1");
+    EXPECT_THAT(FindNodes("MailDetailWin/zsvItemList/Viewport/Content/Item"), SizeIs(kTwelveItems.size()));
+    measure("the mail is received", "tap objGet\nuntil DisplayItemWin\nwait 1");
+    EXPECT_THAT(RewardsShown(), SizeIs(kTwelveItems.size()));
+    measure("the reward window is open", "wait 1");
+    measure("back in the mail", "tap DisplayItemWin/btnClose\ngone DisplayItemWin\nsee objDel\nwait 1");
+    driver.onFrame = {};
+    EXPECT_EQ(Gained(), std::ranges::count(largest.itemIds, 1002));
 }
 
 TEST_F(MailTest, TheRewardWindowShowsTheMostItemsOfAMailOnTheScreen) {
