@@ -7,6 +7,7 @@
 #include "engine/net/Form.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/CloudCheck.h"
+#include "framework/time/TimeUtils.h"
 #include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
 #include "tests/liveops/mail/MailTest.h"
@@ -118,7 +119,7 @@ TEST_F(MailTest, AMailGivesOnlyWhatTheGameMayHold) {
     }
 
     const int gold = ItemComponent::Instance().Gold();
-    Play("tap MainWin/btnMail\ntap MailCell#1\nsee objGet");
+    Play("tap MainWin/btnMail\ntap MailCell#2\nsee objGet");
     EXPECT_THAT(FindNodes("MailDetailWin/zsvItemList/Viewport/Content/Item"), SizeIs(1)) << "merged into one";
     Play("hub");
     for (std::size_t i = 0; i < paid.size(); ++i) {
@@ -241,6 +242,21 @@ TEST_F(MailTest, TheLargestListAndMailOpenAndPay) {
     measure("back in the mail", "tap DisplayItemWin/btnClose\ngone DisplayItemWin\nsee objDel\nwait 1");
     driver.onFrame = {};
     EXPECT_EQ(Gained(), std::ranges::count(largest.itemIds, 1002));
+}
+
+TEST_F(MailTest, AMailAcceptedAtNoTimeThatAClockReadsIsTakenAsAcceptedNow) {
+    // Such a time would also make the statuses longer than any upload.
+    const std::string never(CloudCheck::kLongTextBytes, '9');
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    Store(roleId, "MailData", MailRecords::Encode(MailStatusList{{1, false, false, never}}).value());
+    Publish({Letter(1)});
+    EXPECT_THAT(Inbox(), ElementsAre(1));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const MailStatusList stored = MailRecords::DecodeStatuses(Stored(roleId, "MailData")).value();
+    ASSERT_THAT(stored, SizeIs(1));
+    EXPECT_TRUE(TimeUtils::TryParse(stored[0].acceptTime));
+    Play("clock +691200\nrestart\nhub");
+    EXPECT_THAT(Inbox(), testing::IsEmpty()) << "kept a week";
 }
 
 TEST_F(MailTest, TheRewardWindowShowsTheMostItemsOfAMailOnTheScreen) {
