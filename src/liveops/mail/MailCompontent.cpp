@@ -66,7 +66,7 @@ bool CanBeGranted(const MailData& mail) {
     return !refusal;
 }
 
-bool IsForThisPlayer(const MailData& mail) {
+bool IsAddressedToThisPlayer(const MailData& mail) {
     return mail.roleId.empty() || mail.roleId == PlayerBaseData::Instance().RoleId();
 }
 
@@ -146,12 +146,13 @@ void MailCompontent::TryBuildInbox() {
     }
     SettleReceipts();
     ForgetUnlisted();
+    MendAcceptTimes();
     // Statuses know a mail by its id alone, so only the first mail of an id can be received.
     std::unordered_set<std::int64_t> claimed;
     std::size_t leftOut = 0;
     for (MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
         for (MailData& mail : *list) {
-            if (!IsForThisPlayer(mail)) {
+            if (!IsAddressedToThisPlayer(mail)) {
                 continue;
             }
             if (!claimed.insert(mail.id).second) {
@@ -205,7 +206,9 @@ void MailCompontent::SettleReceipts() {
         }
         // Read in the store, the mail was received there; unread, the store never heard of it and it can be received.
         if (const MailData* mail = FindMail(status.id); status.read && mail && CanBeGranted(*mail)) {
-            Grant(*mail);
+            MailData merged = *mail;
+            MailGoods::Merge(merged);
+            Grant(merged);
         } else if (status.read) {
             Log::Warning(fmt::format("Mail {} was received but is no longer published; its goods are lost", status.id));
         }
@@ -224,7 +227,9 @@ void MailCompontent::ForgetUnlisted() {
     const std::size_t forgotten =
         std::erase_if(*selfMailStatus_, [&listed](const MailStatus& status) { return !listed.contains(status.id); });
     needUpLoad_ = needUpLoad_ || forgotten > 0;
-    // Nor may a status outgrow the upload; the time that no clock can read would also keep its mail for ever.
+}
+
+void MailCompontent::MendAcceptTimes() {
     for (MailStatus& status : *selfMailStatus_) {
         const std::optional<DateTime> accepted = TimeUtils::TryParse(status.acceptTime);
         if (!accepted || CloudCheck::TimeRefusal(*accepted)) {
@@ -238,8 +243,8 @@ void MailCompontent::ForgetUnlisted() {
 
 const MailData* MailCompontent::FindMail(std::int64_t id) const {
     for (const MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
-        const auto found =
-            std::ranges::find_if(*list, [id](const MailData& mail) { return mail.id == id && IsForThisPlayer(mail); });
+        const auto found = std::ranges::find_if(
+            *list, [id](const MailData& mail) { return mail.id == id && IsAddressedToThisPlayer(mail); });
         if (found != list->end()) {
             return &*found;
         }

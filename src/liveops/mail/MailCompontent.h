@@ -44,6 +44,9 @@ private:
     bool Admit(MailData& mail, std::size_t& leftOut);
     /// Forgets the statuses of mails that no list holds any more, so that they cannot outgrow an upload.
     void ForgetUnlisted();
+    /// Takes a status accepted at no time that a clock reads as accepted now: such a time would keep its mail for ever,
+    /// and could make the statuses longer than an upload.
+    void MendAcceptTimes();
     void StoreStatuses(const Callback<bool>& done);
     void OnRecevedResult(const MailData& mail, bool stored);
     /// Settles the receipts that were under way when the game last ended, once the statuses are known.
