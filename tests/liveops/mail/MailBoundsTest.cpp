@@ -8,6 +8,7 @@
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/CloudCheck.h"
 #include "framework/time/TimeUtils.h"
+#include "level/inventory/ItemConf.h"
 #include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
 #include "tests/liveops/mail/MailTest.h"
@@ -260,7 +261,12 @@ TEST_F(MailTest, AMailAcceptedAtNoTimeThatAClockReadsIsTakenAsAcceptedNow) {
 }
 
 TEST_F(MailTest, TheRewardWindowShowsTheMostItemsOfAMailOnTheScreen) {
-    DisplayItemWin::Open(kTwelveItems, std::vector<int>(DisplayItemWin::kMostItems, 1));
+    std::vector<int> ids;
+    for (const ItemConf& item : ItemConfMgr::Instance().GetAllModel()) {
+        ids.push_back(item.id);
+    }
+    ids.resize(DisplayItemWin::kMostItems);
+    DisplayItemWin::Open(ids, std::vector<int>(ids.size(), 1));
     Play("until DisplayItemWin\nwait 1");
     const std::vector<Node*> views = FindNodes("DisplayItemWin/DisPlayItem");
     ASSERT_THAT(views, SizeIs(DisplayItemWin::kMostItems));
