@@ -39,12 +39,6 @@ void MailShelf::Write(MailDataList changed, Callback<bool> done) {
         done(false);
         return;
     }
-    if (stored->size() > ServerBackData::MaxValueBytes) {
-        ZLogger::LogError("A list of mail of {} bytes is not stored: no game would read more than {}", stored->size(),
-                          ServerBackData::MaxValueBytes);
-        done(false);
-        return;
-    }
     const auto answered = [this, changed = std::move(changed), done = std::move(done)](bool ok) {
         WindowMgr::Instance().SetClickStatus(true);
         if (ok) {

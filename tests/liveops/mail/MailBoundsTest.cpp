@@ -22,6 +22,9 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr int kBound = CloudCheck::kLargestCount;
+/// The longest value that a save carries within the store's limit on a request: the envelope around the value takes
+/// some hundred bytes, and the request is hex of it.
+constexpr std::size_t kLongestStored = ServerBackData::MaxValueBytes - 256;
 constexpr int kUnlimitedEnergy = 1004;
 constexpr int kTimedBooster = 4001;
 /// Items that give nothing but themselves, as many as the reward window shows.
@@ -43,7 +46,7 @@ std::string FullList(std::int64_t firstId, std::size_t most = std::numeric_limit
     std::vector<std::string> mails;
     std::size_t bytes = 0;
     // Sealed, each byte of the JSON takes two digits.
-    for (std::int64_t id = firstId; 2 * bytes < ServerBackData::MaxValueBytes && mails.size() < most; ++id) {
+    for (std::int64_t id = firstId; 2 * bytes < kLongestStored && mails.size() < most; ++id) {
         bytes += mails
                      .emplace_back(fmt::format(R"({{"id":{},"itemIds":[1002],"itemNums":[1],"sendTime":"0",)"
                                                R"("validEndTime":99999999999999}})",
@@ -53,7 +56,7 @@ std::string FullList(std::int64_t firstId, std::size_t most = std::numeric_limit
     }
     for (;; mails.pop_back()) {
         if (std::string sealed = Sealed(fmt::format(R"({{"datas":[{}]}})", fmt::join(mails, ",")));
-            sealed.size() <= ServerBackData::MaxValueBytes) {
+            sealed.size() <= kLongestStored) {
             return sealed;
         }
     }
@@ -63,15 +66,14 @@ std::string FullList(std::int64_t firstId, std::size_t most = std::numeric_limit
 std::string StaleStatuses() {
     // Each takes 86 bytes of JSON, and two digits a byte once sealed.
     constexpr std::size_t kStatusBytes = 86;
-    MailStatusList statuses(ServerBackData::MaxValueBytes / 2 / kStatusBytes);
+    MailStatusList statuses(kLongestStored / 2 / kStatusBytes);
     for (std::size_t i = 0; i < statuses.size(); ++i) {
         statuses[i] = {.id = std::numeric_limits<std::int64_t>::max() - static_cast<std::int64_t>(i),
                        .acceptTime = "20260301000000"};
     }
     for (;; statuses.pop_back()) {
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
-        if (std::string sealed = MailRecords::Encode(statuses).value();
-            sealed.size() <= ServerBackData::MaxValueBytes) {
+        if (std::string sealed = MailRecords::Encode(statuses).value(); sealed.size() <= kLongestStored) {
             return sealed;
         }
     }
@@ -204,15 +206,15 @@ TEST_F(MailTest, EveryMailOfAFullListCanBeReceivedWhateverStatusesCameBefore) {
 MailData LargestMail(std::int64_t id) {
     MailData mail = Letter(id);
     // Sealed, each entry takes about ten digits.
-    const std::size_t entries = ServerBackData::MaxValueBytes / 10;
+    const std::size_t entries = kLongestStored / 10;
     mail.itemIds.resize(entries);
     mail.itemNums.assign(entries, 1);
     for (std::size_t i = 0; i < entries; ++i) {
         mail.itemIds[i] = kTwelveItems[i % kTwelveItems.size()];
     }
-    for (std::size_t size = Sealed(MailDataList{mail}).size(); size > ServerBackData::MaxValueBytes;
+    for (std::size_t size = Sealed(MailDataList{mail}).size(); size > kLongestStored;
          size = Sealed(MailDataList{mail}).size()) {
-        const std::size_t cut = (size - ServerBackData::MaxValueBytes) / 10 + 1;
+        const std::size_t cut = (size - kLongestStored) / 10 + 1;
         mail.itemIds.resize(mail.itemIds.size() - cut);
         mail.itemNums.resize(mail.itemIds.size());
     }

@@ -31,8 +31,10 @@ protected:
     }
 
     void Store(const std::string& account, const std::string& key, const std::string& value) {
-        HttpUtils::Instance().SaveData(account, key, value, {});
+        bool stored = false;
+        HttpUtils::Instance().SaveData(account, key, value, {kUnowned, [&stored](bool ok) { stored = ok; }});
         driver.Wait(0.1);
+        ASSERT_TRUE(stored) << key << " of " << account;
     }
 
     std::string Stored(const std::string& account, const std::string& key) {
