@@ -65,10 +65,6 @@ bool IsReached(const HotelsConf& hotel) {
     return hotel.id <= HotelIds::HotelOf(LevelCompontents::Instance().CurMaxLevel());
 }
 
-bool IsTimed(const ItemConf& item) {
-    return item.type == ItemType::UnlimitedEnergy || item.type == ItemType::TimedBooster;
-}
-
 }  // namespace
 
 void GameCloudSource::Download(const std::string& key, Callback<bool, const std::string&> done) {
@@ -90,7 +86,7 @@ CloudSource::Ids GameCloudSource::List(IdList list) const {
         case IdList::Tasks:
             return IdsOf<TaskConfMgr>();
         case IdList::TimedItems:
-            return IdsOf<ItemConfMgr>(IsTimed);
+            return IdsOf<ItemConfMgr>([](const ItemConf& item) { return item.IsTimed(); });
         case IdList::GiftCodes:
             return IdsOf<GiftCodeConfMgr>();
         case IdList::GiftBags:

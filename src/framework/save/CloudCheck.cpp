@@ -39,11 +39,8 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     if (!number) {
         return "it is no integer that the game can hold";
     }
-    if (*number < 0) {
-        return "it is below zero";
-    }
-    if (*number > kLargestCount) {
-        return fmt::format("it is above {}", kLargestCount);
+    if (Reason refusal = CountRefusal(*number)) {
+        return refusal;
     }
     if (kind == CloudValue::Flag && *number > 1) {
         return "it is neither 0 nor 1";
@@ -54,8 +51,8 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     return std::nullopt;
 }
 
-/// A stored time is empty, or one that a clock could have read: a year such as 9999 would hold its countdown for ever.
-Reason TimeRefusal(std::string_view value) {
+/// A stored time is empty, or one that a clock could have read.
+Reason StoredTimeRefusal(std::string_view value) {
     if (value.empty()) {
         return std::nullopt;
     }
@@ -63,13 +60,13 @@ Reason TimeRefusal(std::string_view value) {
     if (!time) {
         return "it is no time";
     }
-    return TimeUtils::CanBeNow(*time) ? std::nullopt : Reason("no clock reads that time");
+    return TimeRefusal(*time);
 }
 
 Reason ValueRefusal(CloudValue kind, std::string_view value, std::string_view id) {
     switch (kind) {
         case CloudValue::Time:
-            return TimeRefusal(value);
+            return StoredTimeRefusal(value);
         case CloudValue::ShortText:
             return TextRefusal(value, kShortTextBytes);
         case CloudValue::LongText:
@@ -82,6 +79,21 @@ Reason ValueRefusal(CloudValue kind, std::string_view value, std::string_view id
 }
 
 }  // namespace
+
+Reason CountRefusal(std::int64_t count) {
+    if (count < 0) {
+        return "it is below zero";
+    }
+    if (count > kLargestCount) {
+        return fmt::format("it is above {}", kLargestCount);
+    }
+    return std::nullopt;
+}
+
+/// A year such as 9999 would hold a countdown for ever.
+Reason TimeRefusal(DateTime time) {
+    return TimeUtils::CanBeNow(time) ? std::nullopt : Reason("no clock reads that time");
+}
 
 Reason Refusal(const DataKey& catalogued, std::string_view key, std::string_view value) {
     const std::size_t separator = key.find('_');

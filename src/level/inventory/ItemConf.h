@@ -30,6 +30,8 @@ struct ItemConf {
     /// The id of pieces tells what they make: 3102 makes item 2 out of 10.
     int WholeId() const { return id % 10; }
     int PiecesPerWhole() const { return id % 1000 / 10; }
+    /// Whether its count is minutes, which lengthen a time that it lasts.
+    bool IsTimed() const { return type == ItemType::UnlimitedEnergy || type == ItemType::TimedBooster; }
 
     int id = 0;
     std::string name;

@@ -3,23 +3,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/events/EvtManager.h"
+#include "framework/save/CloudCheck.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"
 #include "framework/save/ServerBackData.h"
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimeUtils.h"
 #include "level/inventory/ItemComponent.h"
-#include "level/inventory/ItemConf.h"
+#include "liveops/mail/MailGoods.h"
 #include "platform/analytics/DataCollectMgr.h"
 #include "platform/cloud/HttpUtils.h"
 #include "platform/sdk/SDKMgr.h"
-#include "shop/store/StoreConf.h"
 #include "ui/items/DisplayItemWin.h"
 #include "ui/popups/UIUtils.h"
 #include "ui/reddot/RedPointCompontents.h"
@@ -58,10 +59,15 @@ MailDataList MailsOrNone(const std::string& stored) {
 }
 
 bool CanBeGranted(const MailData& mail) {
-    const auto known = [](int id) { return ItemConfMgr::Instance().Find(id) != nullptr; };
-    return mail.itemIds.size() == mail.itemNums.size() && std::ranges::all_of(mail.itemIds, known) &&
-           std::ranges::all_of(mail.itemNums, [](int count) { return count >= 0; }) &&
-           (mail.storeid <= 0 || StoreConfMgr::Instance().Find(mail.storeid));
+    const std::optional<std::string> refusal = MailGoods::Refusal(mail, TimeUtils::GetCurrentTime());
+    if (refusal) {
+        Log::Warning(fmt::format("Mail {} is refused: {}", mail.id, *refusal));
+    }
+    return !refusal;
+}
+
+bool IsAddressedToThisPlayer(const MailData& mail) {
+    return mail.roleId.empty() || mail.roleId == PlayerBaseData::Instance().RoleId();
 }
 
 void Grant(const MailData& mail) {
@@ -138,29 +144,41 @@ void MailCompontent::TryBuildInbox() {
     if (!serverDatas_ || !selfMailDatas_ || !selfMailStatus_) {
         return;
     }
-    for (const MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
-        for (const MailData& mail : *list) {
-            if (Admit(mail)) {
+    SettleReceipts();
+    ForgetUnlisted();
+    MendAcceptTimes();
+    // Statuses know a mail by its id alone, so only the first mail of an id can be received.
+    std::unordered_set<std::int64_t> claimed;
+    std::size_t leftOut = 0;
+    for (MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
+        for (MailData& mail : *list) {
+            if (!IsAddressedToThisPlayer(mail)) {
+                continue;
+            }
+            if (!claimed.insert(mail.id).second) {
+                Log::Warning(fmt::format("A second mail has the id {}; only the first is shown", mail.id));
+            } else if (Admit(mail, leftOut)) {
                 acceptMail_.insert(acceptMail_.begin(), mail);
             }
         }
     }
-    SettleReceipts();
+    if (leftOut > 0) {
+        Log::Warning(
+            fmt::format("{} mails are left out, as the statuses cover at most {}", leftOut, MailRecords::kMostMails));
+    }
     std::ranges::stable_partition(acceptMail_, [this](const MailData& mail) { return !IsRead(mail); });
     UpLoadMailStatus();
     RedPointCompontents::Instance().CheckRedPoinTrigger(RedPointEvt::Mail);
 }
 
-bool MailCompontent::Admit(const MailData& mail) {
-    if (!selfMailStatus_) {
-        return false;
-    }
+bool MailCompontent::Admit(MailData& mail, std::size_t& leftOut) {
     const DateTime now = TimeUtils::GetCurrentTime();
     const std::int64_t moment = MailRecords::MomentNumber(now);
     const std::optional<std::int64_t> sent = ParseNumber<std::int64_t>(mail.sendTime);
-    if (!sent || *sent > moment || (!mail.roleId.empty() && mail.roleId != PlayerBaseData::Instance().RoleId())) {
+    if (!sent || *sent > moment || !CanBeGranted(mail)) {
         return false;
     }
+    MailGoods::Merge(mail);
     if (MailStatus* status = FindStatus(mail.id)) {
         if (!status->deleted && now - TimeUtils::StringToDateTime(status->acceptTime) > kDaysKept * kSecondsPerDay) {
             status->deleted = needUpLoad_ = true;
@@ -168,6 +186,10 @@ bool MailCompontent::Admit(const MailData& mail) {
         return !status->deleted;
     }
     if (!IsMeantForThisPlayer(mail, moment)) {
+        return false;
+    }
+    if (selfMailStatus_->size() >= MailRecords::kMostMails) {
+        ++leftOut;
         return false;
     }
     selfMailStatus_->push_back({.id = mail.id, .acceptTime = TimeUtils::DateTimeToString(now)});
@@ -184,7 +206,9 @@ void MailCompontent::SettleReceipts() {
         }
         // Read in the store, the mail was received there; unread, the store never heard of it and it can be received.
         if (const MailData* mail = FindMail(status.id); status.read && mail && CanBeGranted(*mail)) {
-            Grant(*mail);
+            MailData merged = *mail;
+            MailGoods::Merge(merged);
+            Grant(merged);
         } else if (status.read) {
             Log::Warning(fmt::format("Mail {} was received but is no longer published; its goods are lost", status.id));
         }
@@ -193,9 +217,35 @@ void MailCompontent::SettleReceipts() {
     }
 }
 
+void MailCompontent::ForgetUnlisted() {
+    std::unordered_set<std::int64_t> listed;
+    for (const MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
+        for (const MailData& mail : *list) {
+            listed.insert(mail.id);
+        }
+    }
+    const std::size_t forgotten =
+        std::erase_if(*selfMailStatus_, [&listed](const MailStatus& status) { return !listed.contains(status.id); });
+    needUpLoad_ = needUpLoad_ || forgotten > 0;
+}
+
+void MailCompontent::MendAcceptTimes() {
+    for (MailStatus& status : *selfMailStatus_) {
+        const std::optional<DateTime> accepted = TimeUtils::TryParse(status.acceptTime);
+        if (!accepted || CloudCheck::TimeRefusal(*accepted)) {
+            Log::Warning(
+                fmt::format("Mail {} was accepted at no time that a clock reads; it is taken as now", status.id));
+            status.acceptTime = TimeUtils::GetCurTimeForString();
+            needUpLoad_ = true;
+        }
+    }
+}
+
 const MailData* MailCompontent::FindMail(std::int64_t id) const {
     for (const MailDataList* list : {&*serverDatas_, &*selfMailDatas_}) {
-        if (const auto found = std::ranges::find(*list, id, &MailData::id); found != list->end()) {
+        const auto found = std::ranges::find_if(
+            *list, [id](const MailData& mail) { return mail.id == id && IsAddressedToThisPlayer(mail); });
+        if (found != list->end()) {
             return &*found;
         }
     }

@@ -39,8 +39,14 @@ public:
 private:
     MailStatus* FindStatus(std::int64_t id);
     void TryBuildInbox();
-    /// Whether the mail belongs in the inbox. A new one gets its status here, and an old one expires.
-    bool Admit(const MailData& mail);
+    /// Whether the mail belongs in the inbox. A new one gets its status here, unless the statuses are full, when it
+    /// counts as left out; an old one expires. Its goods are judged and merged.
+    bool Admit(MailData& mail, std::size_t& leftOut);
+    /// Forgets the statuses of mails that no list holds any more, so that they cannot outgrow an upload.
+    void ForgetUnlisted();
+    /// Takes a status accepted at no time that a clock reads as accepted now: such a time would keep its mail for ever,
+    /// and could make the statuses longer than an upload.
+    void MendAcceptTimes();
     void StoreStatuses(const Callback<bool>& done);
     void OnRecevedResult(const MailData& mail, bool stored);
     /// Settles the receipts that were under way when the game last ended, once the statuses are known.

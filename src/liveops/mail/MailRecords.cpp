@@ -1,6 +1,8 @@
 #include "liveops/mail/MailRecords.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Strings.h"
 #include "engine/data/JsonFields.h"
@@ -41,6 +43,41 @@ void ForEachField(Status& status, const Visit& visit) {
     visit("acceptTime", status.acceptTime);
 }
 
+/// Takes a whole number that `number` can hold; a number that its type would wrap or round is refused, as 6000000000
+/// would be a count of 1705032704.
+template <class Number>
+bool ReadWhole(const Json& value, Number& number) {
+    if (!value.is_number_integer()) {
+        return false;
+    }
+    const bool fits = value.is_number_unsigned() ? std::in_range<Number>(value.get<std::uint64_t>())
+                                                 : std::in_range<Number>(value.get<std::int64_t>());
+    if (fits) {
+        number = value.get<Number>();
+    }
+    return fits;
+}
+
+/// Takes what an entry holds under `name`, when it has it; false when it holds something that the field cannot.
+template <class Field>
+bool Read(const Json& entry, const char* name, Field& field) {
+    const auto found = entry.find(name);
+    if (found == entry.end()) {
+        return true;
+    }
+    if constexpr (std::is_same_v<Field, std::vector<int>>) {
+        field.clear();
+        return found->is_array() && std::ranges::all_of(*found, [&field](const Json& value) {
+                   return ReadWhole(value, field.emplace_back());
+               });
+    } else if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>) {
+        return ReadWhole(*found, field);
+    } else {
+        field = found->template get<Field>();
+        return true;
+    }
+}
+
 template <class Record>
 std::optional<std::vector<Record>> DecodeList(const std::string& stored) {
     std::vector<Record> records;
@@ -54,8 +91,12 @@ std::optional<std::vector<Record>> DecodeList(const std::string& stored) {
     }
     try {
         for (const Json& entry : root->at("datas")) {
+            bool held = entry.is_object();
             ForEachField(records.emplace_back(),
-                         [&entry](const char* name, auto& field) { field = entry.value(name, field); });
+                         [&entry, &held](const char* name, auto& field) { held = held && Read(entry, name, field); });
+            if (!held) {
+                return std::nullopt;
+            }
         }
     } catch (const Json::exception&) {
         return std::nullopt;

@@ -51,6 +51,11 @@ inline constexpr const char* MailDataKey = "MailData";
 /// A player's own list.
 inline constexpr const char* SelfMailDataKey = "SelfMailData";
 
+/// The most mails that a player's statuses cover. A receipt encodes and uploads them all within one frame, which this
+/// many keep within its budget; and the longest status takes under 90 bytes of JSON, which an upload carries encrypted
+/// twice, each time as hex, so this many take under 360 KB of the store's 1 MiB.
+inline constexpr std::size_t kMostMails = 1000;
+
 /// Test builds have a broadcast account of their own, so that test mail never reaches players.
 std::string BroadcastAccount(bool testBuild);
 

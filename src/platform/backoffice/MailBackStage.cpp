@@ -207,6 +207,9 @@ void MailBackStage::Append(const MailData& mail) {
         Toast(IsForOnePlayer(curTaget_) ? "发布失败" : "请先获取邮件");
     } else if (std::ranges::count(*List(), mail.id, &MailData::id) > 0) {
         Toast("存在相同邮件，慢点发");
+    } else if (List()->size() >= MailRecords::kMostMails) {
+        // A player's statuses would not cover another.
+        Toast("邮件过多，请先删除旧邮件");
     } else {
         MailDataList list = *List();
         list.push_back(mail);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/data/Element.h"
 #include "framework/text/StringConfMgr.h"
 #include "framework/time/TimeUtils.h"
+#include "liveops/mail/MailGoods.h"
 
 namespace bellhop {
 namespace {
@@ -22,6 +24,15 @@ bool ReadItems(std::string_view text, MailData& mail) {
         mail.itemNums.push_back(pair[1]);
     }
     return true;
+}
+
+/// What the game would find wrong with the mail's goods, also in the log.
+std::optional<std::string> GoodsRefusal(const MailData& mail) {
+    std::optional<std::string> refusal = MailGoods::Refusal(mail, TimeUtils::GetCurrentTime());
+    if (refusal) {
+        Log::Warning("The game would refuse the mail: " + *refusal);
+    }
+    return refusal;
 }
 
 std::int64_t MomentIn(const std::string& text) {
@@ -43,6 +54,7 @@ std::variant<MailData, std::string> MailForm::Check() const {
                   .creatUserEndTime = MomentIn(createndtime)};
     // A re-issue without items would be opened as a plain letter, and deliver nothing.
     const bool itemsFit = ReadItems(item, mail) && (target != MailTarget::MakeOrders || !mail.itemIds.empty());
+    const bool goodsGiven = !itemsFit || !GoodsRefusal(mail);
     const auto isTime = [](const std::string& text) { return TimeUtils::TryParse(text).has_value(); };
     const bool byCreation = target == MailTarget::CreatTime;
 
@@ -50,6 +62,7 @@ std::variant<MailData, std::string> MailForm::Check() const {
         {mail.name != 0, "邮件名称不能为空"},
         {mail.des != 0, "邮件内容不能为空"},
         {itemsFit, "道具填写格式错误"},
+        {goodsGiven, "道具超出游戏可发放的范围"},
         {!IsForOnePlayer(target) || !roleid.empty(), "指定玩家邮件请填写玩家id"},
         {!byCreation || isTime(creatstarttime), "请正确填写创角开始时间"},
         {!byCreation || isTime(createndtime), "请正确填写创角结束时间"},

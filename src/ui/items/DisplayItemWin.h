@@ -13,6 +13,9 @@ class DisplayItemWin : public WindowBase {
 public:
     DisplayItemWin() : WindowBase(WinType::Pop) {}
 
+    /// The most items that it shows on one screen: two rows, each of as many views as fit across the canvas.
+    static constexpr std::size_t kMostItems = 12;
+
     void Show(Args data) override;
 
     /// How many lists it has been given in this run, those that were added to a shown one included.

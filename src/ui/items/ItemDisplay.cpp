@@ -21,7 +21,7 @@ std::string ItemDisplay::Name(int itemId) {
 
 std::string ItemDisplay::CountText(int itemId, int num) {
     const ItemConf* item = ItemConfMgr::Instance().GetModel(itemId);
-    const bool timed = item && (item->type == ItemType::UnlimitedEnergy || item->type == ItemType::TimedBooster);
+    const bool timed = item && item->IsTimed();
     return std::to_string(num) + (timed ? StringConfMgr::GetLanguage(Text::ItemMinutes) : std::string());
 }
 

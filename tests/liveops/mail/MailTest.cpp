@@ -1,3 +1,5 @@
+#include "tests/liveops/mail/MailTest.h"
+
 #include <fmt/format.h>
 
 #include <limits>
@@ -6,16 +8,14 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameStartConfigs.h"
-#include "framework/save/PlayerBaseData.h"
+#include "framework/save/CloudCheck.h"
 #include "framework/save/ServerBackData.h"
 #include "level/inventory/ItemComponent.h"
-#include "liveops/mail/MailCompontent.h"
 #include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
 #include "platform/cloud/HttpUtils.h"
 #include "shop/store/StoreConf.h"
 #include "tests/support/FakeServer.h"
-#include "tests/support/PlatformTest.h"
 #include "tests/support/ScriptedBackend.h"
 
 namespace bellhop {
@@ -23,80 +23,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr const char* kShared = "animatoracount";
-
-/// A mail of five diamonds that is valid all March.
-MailData Letter(std::int64_t id) {
-    return {id, 70032, 70033, {1002}, {5}, 0, 20260301000000, 20260331000000, "20260301000000"};
-}
-
-class MailTest : public PlatformTest {
-protected:
-    MailTest() {
-        Play("include saves/early\ninclude saves/quiet\nhub");
-        roleId = PlayerBaseData::Instance().RoleId();
-        diamonds = ItemComponent::Instance().Got();
-    }
-
-    void Store(const std::string& account, const std::string& key, const std::string& value) {
-        HttpUtils::Instance().SaveData(account, key, value, {});
-        driver.Wait(0.1);
-    }
-
-    std::string Stored(const std::string& account, const std::string& key) {
-        std::string value;
-        HttpUtils::Instance().GetData(account, key, {kUnowned, [&](bool, const std::string& body) {
-                                                         value = ServerBackData::Parse(body, key)->data.value();
-                                                     }});
-        driver.Wait(0.1);
-        return value;
-    }
-
-    void Publish(const MailDataList& mails) {
-        // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
-        Store(kShared, "MailData", MailRecords::Encode(mails).value());
-        Play("restart\nhub");
-    }
-
-    void Fill(std::string_view field, std::string_view text) {
-        Play(fmt::format("tap {}/field\nkey erase 30\ntype {}", field, text));
-    }
-
-    void Choose(std::string_view field, std::string_view option) {
-        Play(fmt::format("tap {}/field\ntap List/*={}", field, option));
-    }
-
-    void Send(std::string_view answer) { Play(fmt::format("tap btnSend\ntext AlertTip {}\ngone AlertTip", answer)); }
-
-    void ReceiveFirst() {
-        Play(R"(tap MainWin/btnMail
-                tap MailCell#0
-                tap objGet
-                see objDel
-                hub)");
-    }
-
-    static std::vector<std::int64_t> Inbox() {
-        std::vector<std::int64_t> ids;
-        for (const MailData& mail : MailCompontent::Instance().acceptMail()) {
-            ids.push_back(mail.id);
-        }
-        return ids;
-    }
-
-    int Gained() const { return ItemComponent::Instance().Got() - diamonds; }
-
-    /// Goes on, in the hub, on a second device of the account.
-    void MoveToASecondDevice() {
-        UseASecondDevice();
-        Play("hub");
-        EXPECT_EQ(PlayerBaseData::Instance().RoleId(), roleId);
-    }
-
-    std::string roleId;
-    int diamonds = 0;
-};
 
 TEST_F(MailTest, MailFromTheBackOfficeArrivesAndPaysOnce) {
     Play("back-office MailBackStage");
@@ -276,40 +202,42 @@ TEST_F(MailTest, AReceiptThatTheGameDiedInIsPaidToItsOwnAccountOnlyOnASharedDevi
     EXPECT_EQ(Gained(), 5);
 }
 
-TEST_F(MailTest, MalformedMailStaysUnread) {
-    MailDataList mails{Letter(1), Letter(2), Letter(3)};
-    mails[0].itemNums = {};
-    mails[1].itemIds = {424242};
-    mails[2].storeid = 424242;
-    Publish(mails);
-    for (int row = 0; row < 3; ++row) {
-        Play(fmt::format(
-            "tap MainWin/btnMail\ntap MailCell#{}\ntap objGet\ntext AlertTip 领取失败，请稍后再试\nsee objGet\nhub",
-            row));
-    }
-    EXPECT_EQ(Gained(), 0);
-
-    const auto sealed = [](const char* json) {
+TEST_F(MailTest, MalformedListsAreTakenAsEmpty) {
+    const auto sealed = [](const std::string& json) {
         return AESEncryption::AesEncryptor_Hex(json, GameStartConfigs::Instance().cipherKey).value();
     };
-    for (const std::string& garbage : {std::string("zz"), sealed(R"({"datas":[7]})"),
-                                       sealed(R"({"datas":[{"id":"x"}]})"), sealed(R"({"datas":{}})")}) {
+    // A mail that would be sound but for one number, which its field would wrap or round into one that it holds.
+    const auto withNumbers = [&sealed](std::string_view id, std::string_view count) {
+        return sealed(fmt::format(R"({{"datas":[{{"id":{},"itemIds":[1002],"itemNums":[{}],"sendTime":"0",)"
+                                  R"("validEndTime":99999999999999}}]}})",
+                                  id, count));
+    };
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    Store(roleId, "SelfMailData", MailRecords::Encode(MailDataList{Letter(9)}).value());
+    for (const std::string& garbage :
+         {std::string("zz"), sealed(R"({"datas":[7]})"), sealed(R"({"datas":[{"id":"x"}]})"), sealed(R"({"datas":{}})"),
+          withNumbers("1", "4294967301"), withNumbers("1", "1.5"), withNumbers("18446744073709551615", "1")}) {
         Store(kShared, "MailData", garbage);
         Play("restart\nhub");
-        EXPECT_THAT(Inbox(), IsEmpty());
+        EXPECT_THAT(Inbox(), ElementsAre(9));
     }
+    EXPECT_EQ(Gained(), 0);
+    Store(kShared, "MailData", withNumbers("1", "5"));
+    Play("restart\nhub");
+    EXPECT_THAT(Inbox(), ElementsAre(9, 1));
 }
 
 TEST_F(MailTest, AGrantBeyondTheLargestBalanceFillsItAndTurnsNothingNegative) {
     constexpr int kLargest = std::numeric_limits<int>::max();
-    MailDataList mails{Letter(1), Letter(2)};
+    MailDataList mails{Letter(1), Letter(2), Letter(3)};
     for (MailData& mail : mails) {
         mail.itemIds = {1001, 1002, 3101};
-        mail.itemNums = {kLargest, kLargest, kLargest};
+        mail.itemNums = {CloudCheck::kLargestCount, CloudCheck::kLargestCount, CloudCheck::kLargestCount};
     }
     Publish(mails);
-    ReceiveFirst();
-    ReceiveFirst();
+    for (std::size_t i = 0; i < mails.size(); ++i) {
+        ReceiveFirst();
+    }
     EXPECT_EQ(ItemComponent::Instance().Gold(), kLargest);
     EXPECT_EQ(ItemComponent::Instance().Got(), kLargest);
     EXPECT_THAT(ItemComponent::Instance().GetItemNum(3101), testing::AllOf(testing::Ge(0), testing::Lt(10)));
