@@ -68,7 +68,6 @@ const AwaitedMend kAwaitedMends[] = {
     {"RecordDownload",
      {"StampBelowZero", "StampZero", "StampBeyondAnyClock"},
      "a stamp at or below 0, or beyond any clock, is merged as a stamp, so a device uploads over the record"},
-    {"PersonalMailRead", {"FullMailList"}, "the statuses of a full list make an upload that the backend refuses"},
     {"TwoDevices",
      {"DateAheadThenHonest"},
      "a stored time that a wrong server clock put ahead is kept, and a stamp ahead hides the other device's record"},

@@ -12,6 +12,7 @@
 #include "engine/net/Form.h"
 #include "framework/core/GameStartConfigs.h"
 #include "framework/save/DataUtils.h"
+#include "framework/save/ServerBackData.h"
 #include "liveops/mail/MailRecords.h"
 #include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
@@ -258,8 +259,8 @@ constexpr int kDiamonds = 1002;
 constexpr int kBillion = 1'000'000'000;
 /// More goods than any window shows, in one mail.
 constexpr int kManyGoods = 1000;
-/// As many mails as a list within the read limit holds.
-constexpr int kFullList = 4000;
+/// The longest list that a read takes: the store's limit on a value, less what the envelope around it takes.
+constexpr std::size_t kLongestList = ServerBackData::MaxValueBytes - 256;
 
 /// A mail published to everyone long ago, valid until far ahead, that gives those counts of diamonds.
 std::string MailJson(std::int64_t id, const std::vector<std::int64_t>& counts) {
@@ -277,17 +278,31 @@ BadAnswer MailList(std::string name, const std::string& key, std::vector<std::st
         std::move(name), key, [list](const std::string&) { return list; }, expect);
 }
 
+/// As many of the shortest mails that enter an inbox, each of a diamond, as a read takes.
+std::vector<std::string> FullList() {
+    std::vector<std::string> mails;
+    // Sealed, each byte of the JSON takes two digits.
+    for (std::size_t id = 1, bytes = 0; 2 * bytes < kLongestList; ++id) {
+        bytes += mails
+                     .emplace_back(fmt::format(
+                         R"({{"id":{},"itemIds":[{}],"itemNums":[1],"sendTime":"0","validEndTime":99999999999999}})",
+                         id, kDiamonds))
+                     .size() +
+                 1;
+    }
+    while (Sealed(fmt::format(R"({{"datas":[{}]}})", fmt::join(mails, ","))).size() > kLongestList) {
+        mails.pop_back();
+    }
+    return mails;
+}
+
 /// Mails at the bound, a mail of more goods than a window shows, and a list as full as a read takes.
 std::vector<BadAnswer> MailsAtTheLimits(const std::string& key) {
-    std::vector<std::string> full;
-    for (int id = 1; id <= kFullList; ++id) {
-        full.push_back(MailJson(id, {1}));
-    }
     return {
         MailList("ThreeMailsOfABillion", key,
                  {MailJson(1, {kBillion}), MailJson(2, {kBillion}), MailJson(3, {kBillion})}, Expect::InBounds),
         MailList("MailOfManyGoods", key, {MailJson(1, std::vector<std::int64_t>(kManyGoods, 1))}, Expect::InBounds),
-        MailList("FullMailList", key, std::move(full), Expect::Paid),
+        MailList("FullMailList", key, FullList(), Expect::Paid),
     };
 }
 

@@ -170,7 +170,7 @@ TEST_F(MailTest, OfMailsWithOneIdOnlyTheFirstShows) {
     EXPECT_EQ(Gained(), 10);
 }
 
-TEST_F(MailTest, EveryMailOfAFullListCanBeReceivedWhateverStatusesCameBefore) {
+TEST_F(MailTest, FullListsShowAsManyMailsAsTheStatusesCoverAndPayWhateverStatusesCameBefore) {
     // The statuses fill a read with mails that are gone, and each list of mail fills one.
     Store(roleId, "MailData", StaleStatuses());
     Store(kShared, "MailData", FullList(std::numeric_limits<std::int64_t>::min()));
