@@ -25,20 +25,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "standin/backend/RequestHead.h"
 
 namespace bellhop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum RefusalStatus {
-    BadRequest = 400,
-    MethodNotAllowed = 405,
-    TooLarge = 413,
-    ServerError = 500,
-    NotImplemented = 501,
-    Unavailable = 503,
-};
+constexpr int kMethodNotAllowedStatus = 405;
+constexpr int kServerErrorStatus = 500;
+constexpr int kUnavailableStatus = 503;
 
 /// The files that the process holds besides its connections: its standard streams, the listener, the poll, and the
 /// store with its journal.
@@ -46,87 +42,11 @@ constexpr std::size_t kOtherFiles = 16;
 /// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
 constexpr std::int32_t kLookMilliseconds = 100;
 
-struct Refusal {
-    int status = BadRequest;
-    std::string reason;
-};
-
-struct Header {
-    std::string name;
-    std::string value;
-};
-
-/// Whether a header's name is a token: letters, digits and a few marks, and nothing else.
-bool IsToken(std::string_view name) {
-    constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
-    return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               kMarks.find(c) != std::string_view::npos;
-    });
-}
-
-/// Whether a byte is one that no header's value holds: a control byte other than a tab.
-bool IsControl(char c) {
-    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
-}
-
-/// Whether a byte is one that no target holds: a control byte or white space.
-bool IsBlankOrControl(char c) {
-    return IsControl(c) || c == ' ' || c == '\t';
-}
-
 MHD_Result CollectHeader(void* headers, MHD_ValueKind /*kind*/, const char* name, std::size_t nameBytes,
                          const char* value, std::size_t valueBytes) {
-    static_cast<std::vector<Header>*>(headers)->push_back(
+    static_cast<std::vector<RequestHead::Header>*>(headers)->push_back(
         {ToLower({name, nameBytes}), value == nullptr ? std::string() : std::string(value, valueBytes)});
     return MHD_YES;
-}
-
-/// Why the head is refused, if it is, and else the length of its body.
-std::variant<Refusal, std::size_t> CheckHead(std::string_view target, std::string_view version,
-                                             const std::vector<Header>& headers, std::size_t bodyBytes) {
-    if (std::any_of(target.begin(), target.end(), IsBlankOrControl)) {
-        return Refusal{BadRequest, "the target holds white space or a control byte"};
-    }
-    int hosts = 0;
-    std::vector<std::string_view> lengths;
-    for (const Header& header : headers) {
-        if (!IsToken(header.name) || std::any_of(header.value.begin(), header.value.end(), IsControl)) {
-            return Refusal{BadRequest, "a header is malformed"};
-        }
-        if (header.name == "transfer-encoding") {
-            return Refusal{NotImplemented, "a body must come with its length"};
-        }
-        hosts += header.name == "host" ? 1 : 0;
-        if (header.name == "content-length") {
-            lengths.push_back(header.value);
-        }
-    }
-    if (hosts > 1 || (hosts == 0 && version == MHD_HTTP_VERSION_1_1)) {
-        return Refusal{BadRequest, "a request names one host"};
-    }
-    if (lengths.empty()) {
-        return std::size_t{0};
-    }
-    const std::string_view length = Trim(lengths.front());
-    const auto declared = ParseNumber<std::uint64_t>(length);
-    if (lengths.size() > 1 || !declared || length.find_first_not_of("0123456789") != std::string_view::npos) {
-        return Refusal{BadRequest, "the body's length is malformed"};
-    }
-    if (*declared > bodyBytes) {
-        return Refusal{TooLarge, "the body is too long"};
-    }
-    return static_cast<std::size_t>(*declared);
-}
-
-std::optional<HttpMethod> MethodNamed(std::string_view name) {
-    if (name == MHD_HTTP_METHOD_GET) {
-        return HttpMethod::Get;
-    }
-    if (name == MHD_HTTP_METHOD_POST) {
-        return HttpMethod::Post;
-    }
-    return std::nullopt;
 }
 
 MHD_Result Queue(MHD_Connection* connection, const HttpResponse& answer, bool close) {
@@ -149,9 +69,9 @@ MHD_Result Queue(MHD_Connection* connection, const HttpResponse& answer, bool cl
 }
 
 /// Refused requests close their connection once the answer has gone, so that nothing of the rest is read.
-MHD_Result Refuse(MHD_Connection* connection, const Refusal& refusal) {
+MHD_Result Refuse(MHD_Connection* connection, const RequestRefusal& refusal) {
     HttpResponse answer{.status = refusal.status, .body = refusal.reason, .headers = {{"content-type", "text/plain"}}};
-    if (refusal.status == MethodNotAllowed) {
+    if (refusal.status == kMethodNotAllowedStatus) {
         answer.headers["allow"] = "GET, POST";
     }
     return Queue(connection, answer, true);
@@ -229,29 +149,26 @@ struct LoopbackServer::State {
         }
     }
 
-    MHD_Result Begin(Client& client, Exchange& exchange, MHD_Connection* connection, std::string_view method,
-                     std::string_view version) {
+    MHD_Result Begin(Client& client, Exchange& exchange, MHD_Connection* connection, const char* method,
+                     const char* version) {
         exchange.begun = true;
         client.deadline = Later();
-        std::vector<Header> headers;
-        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CollectHeader, &headers);
-        const auto checked = CheckHead(exchange.target, version, headers, limits.bodyBytes);
-        const std::optional<HttpMethod> named = MethodNamed(method);
-        std::optional<Refusal> refusal;
-        if (const auto* refused = std::get_if<Refusal>(&checked)) {
-            refusal = *refused;
-        } else if (!named) {
-            refusal = Refusal{MethodNotAllowed, "only GET and POST are served"};
-        } else if (heldBodyBytes + std::get<std::size_t>(checked) > limits.heldBodyBytes) {
-            refusal = Refusal{Unavailable, "the server is reading too many bodies"};
+        RequestHead head{.method = method, .target = exchange.target, .version = version};
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CollectHeader, &head.headers);
+        auto checked = CheckHead(head, limits.bodyBytes);
+        const auto* accepted = std::get_if<AcceptedHead>(&checked);
+        if (accepted != nullptr && heldBodyBytes + accepted->bodyBytes > limits.heldBodyBytes) {
+            checked = RequestRefusal{kUnavailableStatus, "the server is reading too many bodies"};
+            accepted = nullptr;
         }
-        if (refusal) {
+        if (accepted == nullptr) {
             exchange.refused = true;
-            Log::Warning(fmt::format("A request is refused: {}", refusal->reason));
-            return Refuse(connection, *refusal);
+            const auto& refusal = std::get<RequestRefusal>(checked);
+            Log::Warning(fmt::format("A request is refused: {}", refusal.reason));
+            return Refuse(connection, refusal);
         }
-        exchange.method = *named;
-        exchange.share = std::get<std::size_t>(checked);
+        exchange.method = accepted->method;
+        exchange.share = accepted->bodyBytes;
         heldBodyBytes += exchange.share;
         exchange.body.reserve(exchange.share);
         return MHD_YES;
@@ -264,7 +181,7 @@ struct LoopbackServer::State {
             answer = handler(request);
         } catch (const std::exception& error) {
             Log::Error(error.what());
-            answer = {.status = ServerError, .body = "the server has failed"};
+            answer = {.status = kServerErrorStatus, .body = "the server has failed"};
         }
         return Queue(connection, answer, false);
     }
