@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,9 +35,6 @@ constexpr int kMethodNotAllowedStatus = 405;
 constexpr int kServerErrorStatus = 500;
 constexpr int kUnavailableStatus = 503;
 
-/// The files that the process holds besides its connections: its standard streams, the listener, the poll, and the
-/// store with its journal.
-constexpr std::size_t kOtherFiles = 16;
 /// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
 constexpr std::int32_t kLookMilliseconds = 100;
 
@@ -259,12 +255,6 @@ int LoopbackServer::Listen(int port) {
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const ServerLimits& limits = state_->limits;
-    std::size_t connections = limits.connections;
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
-        connections =
-            std::min<std::size_t>(connections, files.rlim_cur > kOtherFiles ? files.rlim_cur - kOtherFiles : 1);
-    }
     // The library's own time-out, which counts only silence, comes after every deadline of ours.
     const auto silence = static_cast<unsigned>(std::ceil(limits.timeout)) + 1;
     State* state = state_.get();
@@ -273,7 +263,7 @@ int LoopbackServer::Listen(int port) {
         nullptr, &State::Serve, state,
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library takes any kind of address.
         MHD_OPTION_SOCK_ADDR, reinterpret_cast<const sockaddr*>(&address), MHD_OPTION_LISTENING_ADDRESS_REUSE,
-        static_cast<unsigned>(1), MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(connections),
+        static_cast<unsigned>(1), MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.connections),
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connectionBytes, MHD_OPTION_CONNECTION_TIMEOUT, silence,
         MHD_OPTION_NOTIFY_CONNECTION, &State::Connected, state, MHD_OPTION_NOTIFY_COMPLETED, &State::Completed, state,
         MHD_OPTION_URI_LOG_CALLBACK, &State::Began, state, MHD_OPTION_EXTERNAL_LOGGER, &LogFromLibrary, nullptr,

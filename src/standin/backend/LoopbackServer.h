@@ -12,7 +12,7 @@ namespace bellhop {
 struct ServerLimits {
     /// Seconds that a connection may wait for a request's head, and then take to send the rest and read the answer.
     double timeout = 5;
-    /// Connections held at once; past them, and past what the process may open, new ones are refused.
+    /// Connections held at once. Past them, and past the files that the process may open, new ones wait to be taken.
     std::size_t connections = 256;
     /// What the library may hold of one connection: the request's head and what it reads ahead.
     std::size_t connectionBytes = 64 * 1024;

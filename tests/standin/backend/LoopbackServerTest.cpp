@@ -170,21 +170,6 @@ TEST_F(LoopbackServerBodyTest, KeepsAnUploadGoingWhileMoreClientsCrowdInThanItHo
     EXPECT_THAT(Read(server).body, testing::HasSubstr("crowded"));
 }
 
-TEST(LoopbackServerTest, WaitsQuietlyWhereItMayOpenNoMoreFiles) {
-    const BackendProcess server({"--timeout", "1"}, 64);
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < 100; ++i) {
-        idle.push_back(std::make_unique<RawConnection>(server.Port()));
-    }
-    std::this_thread::sleep_for(milliseconds(100));
-    const double before = server.CpuSeconds();
-    std::this_thread::sleep_for(milliseconds(500));
-    EXPECT_LT(server.CpuSeconds() - before, 0.1);
-    idle.clear();
-    const HttpResponse answer = Fetch({.url = server.Address() + "/", .timeout = 3});
-    EXPECT_TRUE(answer.Ok()) << answer.error;
-}
-
 TEST(LoopbackServerTest, HoldsOnlyItsShareOfBodiesAtOnce) {
     const BackendProcess server;
     const std::size_t before = server.ResidentBytes();
@@ -210,6 +195,22 @@ TEST(LoopbackServerTest, HoldsOnlyItsShareOfBodiesAtOnce) {
         EXPECT_THAT(answer, testing::AnyOf(testing::StartsWith("HTTP/1.1 200"), testing::StartsWith("HTTP/1.1 503")));
     }
     EXPECT_GE(served, 8);
+}
+
+TEST(LoopbackServerTest, WaitsQuietlyWhereItMayOpenNoMoreFiles) {
+    constexpr int kFileLimit = 64;
+    const BackendProcess server({"--timeout", "1"}, kFileLimit);
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < kFileLimit; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(server.Port()));
+    }
+    std::this_thread::sleep_for(milliseconds(100));
+    const double before = server.CpuSeconds();
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_LT(server.CpuSeconds() - before, 0.1);
+    // Its turn comes once the idle clients before it have timed out.
+    const HttpResponse answer = Fetch({.url = server.Address() + "/", .timeout = 3});
+    EXPECT_TRUE(answer.Ok()) << answer.error;
 }
 
 /// The server's sockets on `port` that still hold bytes that their client has not taken.
