@@ -136,6 +136,25 @@ TEST(LoopbackServerTest, AnswersTheGameWhileSlowAndIdleClientsWaitAndDropsThemIn
     }
 }
 
+TEST(LoopbackServerTest, GivesTheHeadItsTimeAndTheRestAndTheNextHeadTheirsAgain) {
+    constexpr double kTimeout = 1;
+    const BackendProcess server({"--timeout", std::to_string(kTimeout)});
+    const auto slowly = [](RawConnection& client, std::string_view bytes) {
+        for (const char byte : bytes) {
+            client.Send({&byte, 1});
+            std::this_thread::sleep_for(std::chrono::duration<double>(kTimeout * 0.5 / bytes.size()));
+        }
+    };
+    const std::string body = EncodeForm({{"open_id", "a"}, {"key", "k"}});
+    RawConnection client(server.Port());
+    slowly(client, PostHead(ApiPath::GetData, body.size()));
+    slowly(client, body);
+    EXPECT_THAT(client.ReadFor(milliseconds(100)), testing::StartsWith("HTTP/1.1 200"));
+    std::this_thread::sleep_for(std::chrono::duration<double>(kTimeout * 0.5));
+    client.Send("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_THAT(client.ReadFor(milliseconds(100)), testing::StartsWith("HTTP/1.1 200"));
+}
+
 TEST(LoopbackServerTest, ServesTheGameAmongMoreIdleClientsThanItHoldsOnceTheyHaveTimedOut) {
     constexpr double kTimeout = 1;
     const BackendProcess server({"--timeout", std::to_string(kTimeout)});
