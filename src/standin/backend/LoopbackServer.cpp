@@ -38,6 +38,7 @@ constexpr int kUnavailableStatus = 503;
 /// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
 constexpr std::int32_t kLookMilliseconds = 100;
 
+/// Adds one header of the request, as the library read it, to a list of them.
 MHD_Result CollectHeader(void* headers, MHD_ValueKind /*kind*/, const char* name, std::size_t nameBytes,
                          const char* value, std::size_t valueBytes) {
     static_cast<std::vector<RequestHead::Header>*>(headers)->push_back(
@@ -45,7 +46,9 @@ MHD_Result CollectHeader(void* headers, MHD_ValueKind /*kind*/, const char* name
     return MHD_YES;
 }
 
+/// Hands the answer to the library, which sends it once the request has been read.
 MHD_Result Queue(MHD_Connection* connection, const HttpResponse& answer, bool close) {
+    // The library copies the body, so it never writes through the pointer.
     MHD_Response* response = MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()),
                                                              MHD_RESPMEM_MUST_COPY);
     if (response == nullptr) {
@@ -73,6 +76,7 @@ MHD_Result Refuse(MHD_Connection* connection, const RequestRefusal& refusal) {
     return Queue(connection, answer, true);
 }
 
+/// The library's own messages, mostly of clients that break off or send what it refuses.
 void LogFromLibrary(void* /*unused*/, const char* format, va_list arguments) {
     std::array<char, 512> text{};
     std::vsnprintf(text.data(), text.size(), format, arguments);
@@ -108,6 +112,7 @@ struct LoopbackServer::State {
     std::map<MHD_Connection*, Client> clients;
     std::size_t heldBodyBytes = 0;
 
+    /// The deadline of a phase that starts now.
     Clock::time_point Later() const {
         return Clock::now() +
                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.timeout));
@@ -118,6 +123,7 @@ struct LoopbackServer::State {
         return found == clients.end() ? nullptr : &found->second;
     }
 
+    /// Forgets the client's request, and gives back its part of the bodies' share.
     void EndExchange(Client& client) {
         if (client.exchange) {
             heldBodyBytes -= client.exchange->share;
@@ -125,7 +131,7 @@ struct LoopbackServer::State {
         }
     }
 
-    /// Whether a request has been read in part and is not yet answered.
+    /// Whether a request whose head has been read is not yet answered.
     bool Busy() const {
         return std::any_of(clients.begin(), clients.end(),
                            [](const auto& entry) { return entry.second.exchange && entry.second.exchange->begun; });
