@@ -92,7 +92,6 @@ struct LoopbackServer::State {
         HttpMethod method = HttpMethod::Get;
         /// Whether its head has been read and checked.
         bool begun = false;
-        bool refused = false;
         std::string body;
         /// What it holds of the bodies' share: the length that its head declares.
         std::size_t share = 0;
@@ -164,7 +163,6 @@ struct LoopbackServer::State {
             accepted = nullptr;
         }
         if (accepted == nullptr) {
-            exchange.refused = true;
             const auto& refusal = std::get<RequestRefusal>(checked);
             Log::Warning(fmt::format("A request is refused: {}", refusal.reason));
             return Refuse(connection, refusal);
@@ -223,11 +221,9 @@ struct LoopbackServer::State {
         if (!exchange->begun) {
             return state.Begin(*client, *exchange, connection, method, version);
         }
-        if (*uploadBytes > 0 || exchange->refused) {
-            // The library hands over no more than the length that the head declares.
-            if (!exchange->refused) {
-                exchange->body.append(upload, *uploadBytes);
-            }
+        if (*uploadBytes > 0) {
+            // The library hands over no more than the length that the head declares, and nothing once it is refused.
+            exchange->body.append(upload, *uploadBytes);
             *uploadBytes = 0;
             return MHD_YES;
         }
