@@ -191,7 +191,7 @@ struct LoopbackServer::State {
         State& state = *static_cast<State*>(self);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            state.clients[connection] = {.fd = info->connect_fd, .deadline = state.Later()};
+            state.clients[connection] = {.fd = info == nullptr ? -1 : info->connect_fd, .deadline = state.Later()};
         } else if (Client* client = state.Find(connection)) {
             state.EndExchange(*client);
             state.clients.erase(connection);
@@ -260,16 +260,16 @@ int LoopbackServer::Listen(int port) {
     // The library's own time-out, which counts only silence, comes after every deadline of ours.
     const auto silence = static_cast<unsigned>(std::ceil(limits.timeout)) + 1;
     State* state = state_.get();
+    // The logger comes first, so that the library says nothing before it is set. The handler dates its answers.
     state->daemon = MHD_start_daemon(
         MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_USE_SUPPRESS_DATE_NO_CLOCK, static_cast<std::uint16_t>(port), nullptr,
-        nullptr, &State::Serve, state,
+        nullptr, &State::Serve, state, MHD_OPTION_EXTERNAL_LOGGER, &LogFromLibrary, nullptr,
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library takes any kind of address.
         MHD_OPTION_SOCK_ADDR, reinterpret_cast<const sockaddr*>(&address), MHD_OPTION_LISTENING_ADDRESS_REUSE,
         static_cast<unsigned>(1), MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.connections),
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connectionBytes, MHD_OPTION_CONNECTION_TIMEOUT, silence,
         MHD_OPTION_NOTIFY_CONNECTION, &State::Connected, state, MHD_OPTION_NOTIFY_COMPLETED, &State::Completed, state,
-        MHD_OPTION_URI_LOG_CALLBACK, &State::Began, state, MHD_OPTION_EXTERNAL_LOGGER, &LogFromLibrary, nullptr,
-        MHD_OPTION_END);
+        MHD_OPTION_URI_LOG_CALLBACK, &State::Began, state, MHD_OPTION_END);
     if (state->daemon == nullptr) {
         return -1;
     }
