@@ -213,6 +213,9 @@ TEST(LoopbackServerTest, HoldsOnlyItsShareOfBodiesAtOnce) {
 }
 
 TEST(LoopbackServerTest, WaitsQuietlyWhereItMayOpenNoMoreFiles) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers' runtime opens files of its own to check a call, and halts where it may open none";
+#endif
     constexpr int kFileLimit = 64;
     const BackendProcess server({"--timeout", "1"}, kFileLimit);
     std::vector<std::unique_ptr<RawConnection>> idle;
