@@ -115,42 +115,42 @@ TEST_F(LoopbackServerRequestTest, RefusesAMalformedRequestOnceAndTakesNothingAft
     const struct {
         const char* what;
         std::string bytes;
+        int status;
     } cases[] = {
-        {"a request line without its end", "GET /" + std::string(70'000, 'x')},
-        {"a long header line", "GET / HTTP/1.1\r\nHost: a\r\nA: " + std::string(70'000, 'x')},
-        {"many header lines", "GET / HTTP/1.1\r\nHost: a\r\n" + Repeated("A: b\r\n", 20'000)},
-        {"a declared body that is too long", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 1048577\r\n\r\n" + next},
-        {"a chunked body", "POST / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked},
-        {"a signed length", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: +" + length + "\r\n\r\n" + next},
+        {"a request line without its end", "GET /" + std::string(70'000, 'x'), 414},
+        {"a long header line", "GET / HTTP/1.1\r\nHost: a\r\nA: " + std::string(70'000, 'x'), 431},
+        {"many header lines", "GET / HTTP/1.1\r\nHost: a\r\n" + Repeated("A: b\r\n", 20'000), 431},
+        {"a declared body that is too long", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 1048577\r\n\r\n" + next,
+         413},
+        {"a chunked body", "POST / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, 501},
+        {"a signed length", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: +" + length + "\r\n\r\n" + next, 400},
         {"two lengths",
-         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + length + "\r\nContent-Length: 0\r\n\r\n" + next},
+         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + length + "\r\nContent-Length: 0\r\n\r\n" + next, 400},
         {"a length too big for any number",
-         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999\r\n\r\n" + next},
-        {"a header without a colon", "GET / HTTP/1.1\r\nHost: a\r\nA\r\n\r\n" + next},
-        {"a request line without a version", "GET /\r\n\r\n" + next},
-        {"another protocol", "GET / FTP/1.1\r\nHost: a\r\n\r\n" + next},
-        {"another version", "GET / HTTP/2.0\r\nHost: a\r\n\r\n" + next},
+         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999\r\n\r\n" + next, 413},
+        {"a header without a colon", "GET / HTTP/1.1\r\nHost: a\r\nA\r\n\r\n" + next, 400},
+        {"a request line without a version", "GET /\r\n\r\n" + next, 400},
+        {"another protocol", "GET / FTP/1.1\r\nHost: a\r\n\r\n" + next, 400},
+        {"another version", "GET / HTTP/2.0\r\nHost: a\r\n\r\n" + next, 505},
         {"a length whose name ends in a zero byte",
-         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length" + std::string(1, '\0') + ": " + length + "\r\n\r\n" + next},
+         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length" + std::string(1, '\0') + ": " + length + "\r\n\r\n" + next,
+         400},
         {"a length whose name ends in a vertical tab",
-         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length\v: " + length + "\r\n\r\n" + next},
+         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length\v: " + length + "\r\n\r\n" + next, 400},
         {"a chunked body whose encoding's name ends in a form feed",
-         "POST / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding\f: chunked\r\n\r\n" + chunked},
-        {"a header name with a space", "GET / HTTP/1.1\r\nHost: a\r\nContent Length: 5\r\n\r\n" + next},
-        {"a bare carriage return in a value", "GET / HTTP/1.1\r\nHost: a\r\nA: b\rc\r\n\r\n" + next},
-        {"a space before a colon", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length : " + length + "\r\n\r\n" + next},
-        {"a control byte in the target", "GET /?a=\x01 HTTP/1.1\r\nHost: a\r\n\r\n" + next},
-        {"a space in the target", "GET /?a= b HTTP/1.1\r\nHost: a\r\n\r\n" + next},
-        {"a delete byte in the target", "GET /?a=\x7f HTTP/1.1\r\nHost: a\r\n\r\n" + next},
-        {"no host", "GET / HTTP/1.1\r\n\r\n" + next},
-        {"two hosts", "GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n" + next},
+         "POST / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding\f: chunked\r\n\r\n" + chunked, 400},
+        {"a header name with a space", "GET / HTTP/1.1\r\nHost: a\r\nContent Length: 5\r\n\r\n" + next, 400},
+        {"a bare carriage return in a value", "GET / HTTP/1.1\r\nHost: a\r\nA: b\rc\r\n\r\n" + next, 400},
+        {"a space before a colon", "POST / HTTP/1.1\r\nHost: a\r\nContent-Length : " + length + "\r\n\r\n" + next, 400},
+        {"a control byte in the target", "GET /?a=\x01 HTTP/1.1\r\nHost: a\r\n\r\n" + next, 400},
+        {"a space in the target", "GET /?a= b HTTP/1.1\r\nHost: a\r\n\r\n" + next, 400},
+        {"a delete byte in the target", "GET /?a=\x7f HTTP/1.1\r\nHost: a\r\n\r\n" + next, 400},
+        {"no host", "GET / HTTP/1.1\r\n\r\n" + next, 400},
+        {"two hosts", "GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n" + next, 400},
     };
     for (const auto& test : cases) {
         const std::string answer = Answer(test.bytes);
-        const std::vector<int> statuses = StatusesIn(answer);
-        EXPECT_THAT(statuses, testing::ElementsAre(testing::AllOf(testing::Ge(400), testing::Lt(600))))
-            << test.what << "\n"
-            << answer;
+        EXPECT_THAT(StatusesIn(answer), testing::ElementsAre(test.status)) << test.what << "\n" << answer;
     }
 }
 
