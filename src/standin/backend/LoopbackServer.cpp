@@ -1,9 +1,12 @@
 #include "standin/backend/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +37,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMethodNotAllowedStatus = 405;
 constexpr int kServerErrorStatus = 500;
 constexpr int kUnavailableStatus = 503;
+
+/// Makes the system drop what it holds for the socket, unsent answers included, once the socket is closed.
+void ResetOnClose(int fd) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+}
+
+/// Whether the client has not yet taken all that was sent to it.
+bool HoldsAnswer(int fd) {
+    int unacknowledged = 0;
+    return ioctl(fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;
+}
 
 /// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
 constexpr std::int32_t kLookMilliseconds = 100;
@@ -110,6 +125,9 @@ struct LoopbackServer::State {
     MHD_Daemon* daemon = nullptr;
     std::map<MHD_Connection*, Client> clients;
     std::size_t heldBodyBytes = 0;
+    /// Sockets that the library has closed while their clients had not taken all of the answer, with their deadlines.
+    /// They are kept until the clients have, so that the system never holds an answer past its time.
+    std::vector<std::pair<int, Clock::time_point>> closing;
 
     /// The deadline of a phase that starts now.
     Clock::time_point Later() const {
@@ -143,10 +161,33 @@ struct LoopbackServer::State {
         for (auto& [connection, client] : clients) {
             if (!client.late && now >= client.deadline) {
                 client.late = true;
-                const linger reset{.l_onoff = 1, .l_linger = 0};
-                setsockopt(client.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ResetOnClose(client.fd);
                 shutdown(client.fd, SHUT_RDWR);
             }
+        }
+        std::erase_if(closing, [now](const auto& socket) {
+            const bool taken = !HoldsAnswer(socket.first);
+            if (!taken && now < socket.second) {
+                return false;
+            }
+            if (!taken) {
+                ResetOnClose(socket.first);
+            }
+            close(socket.first);
+            return true;
+        });
+    }
+
+    /// Keeps the socket of a connection that the library closes while its client has not taken all of the answer.
+    void KeepClosing(const Client& client) {
+        if (client.late || !HoldsAnswer(client.fd)) {
+            return;
+        }
+        const int kept = fcntl(client.fd, F_DUPFD_CLOEXEC, 0);
+        if (kept >= 0) {
+            closing.emplace_back(kept, client.deadline);
+        } else {
+            ResetOnClose(client.fd);
         }
     }
 
@@ -194,6 +235,7 @@ struct LoopbackServer::State {
             state.clients[connection] = {.fd = info == nullptr ? -1 : info->connect_fd, .deadline = state.Later()};
         } else if (Client* client = state.Find(connection)) {
             state.EndExchange(*client);
+            state.KeepClosing(*client);
             state.clients.erase(connection);
         }
     }
@@ -248,6 +290,10 @@ LoopbackServer::LoopbackServer(ServerLimits limits, Handler handler)
 LoopbackServer::~LoopbackServer() {
     if (state_->daemon != nullptr) {
         MHD_stop_daemon(state_->daemon);
+    }
+    // What is still on its way goes out as the system closes them.
+    for (const auto& socket : state_->closing) {
+        close(socket.first);
     }
 }
 

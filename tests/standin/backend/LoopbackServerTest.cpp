@@ -257,13 +257,19 @@ TEST_F(LoopbackServerBodyTest, ResetsTheConnectionsOfClientsThatTakeNoAnswerInTi
                        .body = SaveBody(std::string(200'000, 'v'))})
                     .Ok());
     const std::string read = PostRequest(ApiPath::GetData, {{"open_id", "1_a"}, {"key", "PlayerSaveData"}});
+    std::string closing = read;
+    closing.insert(closing.find("\r\n\r\n") + 2, "Connection: close\r\n");
     std::vector<std::unique_ptr<RawConnection>> clients;
     for (int i = 0; i < 20; ++i) {
         clients.push_back(std::make_unique<RawConnection>(server.Port(), 4096));
-        clients.back()->Send(read);
+        clients.back()->Send(i % 2 == 0 ? read : closing);
     }
+    RawConnection late(server.Port(), 4096);
+    late.Send(closing);
     std::this_thread::sleep_for(milliseconds(200));
     ASSERT_GT(SocketsHoldingAnswers(server.Port()), 0) << "the answers are too small to wait in the system";
+    // A client that takes its answer in time has all of it, although the library has long closed its connection.
+    EXPECT_THAT(late.ReadToClose(), testing::Optional(testing::HasSubstr(std::string(200'000, 'v') + R"("})")));
     std::this_thread::sleep_for(std::chrono::duration<double>(kTimeout * 2.5));
     EXPECT_EQ(SocketsHoldingAnswers(server.Port()), 0);
 }
