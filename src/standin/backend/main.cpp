@@ -16,10 +16,12 @@ namespace {
 /// Set by SIGTERM and SIGINT, which stop the server once the answers in flight have gone.
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// Runs on SIGTERM and SIGINT.
 void RequestStop(int /*signal*/) {
     stopRequested = 1;
 }
 
+/// Has SIGTERM and SIGINT end the serving loop rather than the process.
 void HandleSignals() {
     struct sigaction stop {};
     stop.sa_handler = RequestStop;
