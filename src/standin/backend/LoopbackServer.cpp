@@ -38,6 +38,9 @@ constexpr int kMethodNotAllowedStatus = 405;
 constexpr int kServerErrorStatus = 500;
 constexpr int kUnavailableStatus = 503;
 
+/// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
+constexpr std::int32_t kLookMilliseconds = 100;
+
 /// Makes the system drop what it holds for the socket, unsent answers included, once the socket is closed.
 void ResetOnClose(int fd) {
     const linger reset{.l_onoff = 1, .l_linger = 0};
@@ -49,9 +52,6 @@ bool HoldsAnswer(int fd) {
     int unacknowledged = 0;
     return ioctl(fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;
 }
-
-/// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
-constexpr std::int32_t kLookMilliseconds = 100;
 
 /// Adds one header of the request, as the library read it, to a list of them.
 MHD_Result CollectHeader(void* headers, MHD_ValueKind /*kind*/, const char* name, std::size_t nameBytes,
