@@ -47,6 +47,8 @@ Backend::Keys ReadKeys(const Options& options) {
 }
 
 int Serve(const Options& options) {
+    // From the start, so that a signal that comes before the server runs still closes the store.
+    HandleSignals();
     Backend backend(options.store, ReadKeys(options));
     const ServerLimits limits{.timeout = options.timeout, .bodyBytes = Backend::kMaxRequestBytes};
     LoopbackServer server(limits, [&backend](const HttpRequest& request) {
@@ -58,7 +60,6 @@ int Serve(const Options& options) {
         Log::Error("The port cannot be opened");
         return 1;
     }
-    HandleSignals();
     std::cout << "http://127.0.0.1:" << port << std::endl;
     return server.Run([] { return stopRequested != 0; }) ? 0 : 1;
 }
