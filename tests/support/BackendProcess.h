@@ -11,8 +11,8 @@ namespace bellhop {
 /// A running bellhop-backend with an empty store, on a port of its own.
 class BackendProcess {
 public:
-    /// `options` are added to its command line.
-    explicit BackendProcess(const std::vector<std::string>& options = {});
+    /// `options` are added to its command line; a `fileLimit` other than 0 bounds the files that it may hold open.
+    explicit BackendProcess(const std::vector<std::string>& options = {}, int fileLimit = 0);
     ~BackendProcess();
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;
@@ -22,6 +22,13 @@ public:
 
     /// The memory that the process holds, as the system counts it.
     std::size_t ResidentBytes() const;
+
+    /// The processor time that it has taken.
+    double CpuSeconds() const;
+
+    /// Sends it the signal and waits until it has ended, for `wait` seconds at most; answers its exit status, or -1
+    /// where it had to be killed or a signal ended it.
+    int Stop(int signal, double wait);
 
     /// While frozen it takes connections and answers none.
     void Freeze(bool frozen);

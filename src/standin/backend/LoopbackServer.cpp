@@ -1,278 +1,346 @@
 #include "standin/backend/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
 #include <exception>
-#include <utility>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "standin/backend/RequestHead.h"
 
 namespace bellhop {
 namespace {
 
-/// How long a closed connection still takes what its client sends, so that the client reads the answer before the
-/// connection is reset.
-constexpr std::chrono::seconds kLinger{1};
-constexpr std::size_t kReadChunk = 16 * 1024;
-constexpr int kServerError = 500;
+using Clock = std::chrono::steady_clock;
 
-std::string_view ReasonPhrase(int status) {
-    static constexpr std::array<std::pair<int, std::string_view>, 10> kPhrases{{
-        {200, "OK"},
-        {400, "Bad Request"},
-        {404, "Not Found"},
-        {405, "Method Not Allowed"},
-        {413, "Content Too Large"},
-        {414, "URI Too Long"},
-        {431, "Request Header Fields Too Large"},
-        {500, "Internal Server Error"},
-        {501, "Not Implemented"},
-        {505, "HTTP Version Not Supported"},
-    }};
-    const auto* const found =
-        std::find_if(kPhrases.begin(), kPhrases.end(), [status](const auto& phrase) { return phrase.first == status; });
-    return found == kPhrases.end() ? "Status" : found->second;
+constexpr int kMethodNotAllowedStatus = 405;
+constexpr int kServerErrorStatus = 500;
+constexpr int kUnavailableStatus = 503;
+
+/// How long the server waits at most before it looks again at its deadlines and at whether it is to stop.
+constexpr std::int32_t kLookMilliseconds = 100;
+
+/// Makes the system drop what it holds for the socket, unsent answers included, once the socket is closed.
+void ResetOnClose(int fd) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
-std::string ResponseText(const HttpResponse& response, bool close) {
-    std::string text = fmt::format("HTTP/1.1 {} {}\r\n", response.status, ReasonPhrase(response.status));
-    for (const auto& [name, value] : response.headers) {
+/// Whether the client has not yet taken all that was sent to it.
+bool HoldsAnswer(int fd) {
+    int unacknowledged = 0;
+    return ioctl(fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;
+}
+
+/// Adds one header of the request, as the library read it, to a list of them.
+MHD_Result CollectHeader(void* headers, MHD_ValueKind /*kind*/, const char* name, std::size_t nameBytes,
+                         const char* value, std::size_t valueBytes) {
+    static_cast<std::vector<RequestHead::Header>*>(headers)->push_back(
+        {ToLower({name, nameBytes}), value == nullptr ? std::string() : std::string(value, valueBytes)});
+    return MHD_YES;
+}
+
+/// Hands the answer to the library, which sends it once the request has been read.
+MHD_Result Queue(MHD_Connection* connection, const HttpResponse& answer, bool close) {
+    // The library copies the body, so it never writes through the pointer.
+    MHD_Response* response = MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()),
+                                                             MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) {
+        return MHD_NO;
+    }
+    for (const auto& [name, value] : answer.headers) {
         if (name != "content-length" && name != "connection") {
-            text += fmt::format("{}: {}\r\n", name, value);
+            MHD_add_response_header(response, name.c_str(), value.c_str());
         }
     }
-    text += fmt::format("content-length: {}\r\n{}\r\n", response.body.size(), close ? "connection: close\r\n" : "");
-    return text + response.body;
+    if (close) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    }
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+    MHD_destroy_response(response);
+    return queued;
 }
 
-bool WouldBlock() {
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+/// Refused requests close their connection once the answer has gone, so that nothing of the rest is read.
+MHD_Result Refuse(MHD_Connection* connection, const RequestRefusal& refusal) {
+    HttpResponse answer{.status = refusal.status, .body = refusal.reason, .headers = {{"content-type", "text/plain"}}};
+    if (refusal.status == kMethodNotAllowedStatus) {
+        answer.headers["allow"] = "GET, POST";
+    }
+    return Queue(connection, answer, true);
+}
+
+/// The library's own messages, mostly of clients that break off or send what it refuses.
+void LogFromLibrary(void* /*unused*/, const char* format, va_list arguments) {
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    Log::Info(fmt::format("The server: {}", Trim(text.data())));
 }
 
 }  // namespace
 
-/// One client's connection and where its exchange stands.
-struct LoopbackServer::Connection {
-    enum class Phase {
-        Open,
-        /// Closes once the answer has been sent.
-        Closing,
-        /// The answer is sent; what still arrives is dropped unread until the client closes or the linger ends.
-        Lingering,
-        Closed,
+struct LoopbackServer::State {
+    /// One request from the moment its target is read until it is answered.
+    struct Exchange {
+        std::string target;
+        HttpMethod method = HttpMethod::Get;
+        /// Whether its head has been read and checked.
+        bool begun = false;
+        std::string body;
+        /// What it holds of the bodies' share: the length that its head declares.
+        std::size_t share = 0;
     };
 
-    Connection(int socket, const RequestLimits& limits, Clock::time_point due)
-        : fd(socket), reader(limits), deadline(due) {}
-    ~Connection() { close(fd); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    /// One client's connection.
+    struct Client {
+        int fd = -1;
+        Clock::time_point deadline;
+        bool late = false;
+        std::optional<Exchange> exchange;
+    };
 
-    short Wanted() const {
-        switch (phase) {
-            case Phase::Open:
-                return output.empty() ? (reader.Ready() ? 0 : POLLIN) : POLLOUT;
-            case Phase::Closing:
-                return POLLOUT;
-            case Phase::Lingering:
-                return POLLIN;
-            case Phase::Closed:
-                break;
-        }
-        return 0;
+    ServerLimits limits;
+    Handler handler;
+    MHD_Daemon* daemon = nullptr;
+    std::map<MHD_Connection*, Client> clients;
+    std::size_t heldBodyBytes = 0;
+    /// Sockets that the library has closed while their clients had not taken all of the answer, with their deadlines.
+    /// They are kept until the clients have, so that the system never holds an answer past its time.
+    std::vector<std::pair<int, Clock::time_point>> closing;
+
+    /// The deadline of a phase that starts now.
+    Clock::time_point Later() const {
+        return Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.timeout));
     }
 
-    int fd;
-    RequestReader reader;
-    std::string output;
-    std::size_t sent = 0;
-    Clock::time_point deadline;
-    Phase phase = Phase::Open;
-    /// The output is "100 Continue", after which the request keeps the time that it had.
-    bool interim = false;
+    Client* Find(MHD_Connection* connection) {
+        const auto found = clients.find(connection);
+        return found == clients.end() ? nullptr : &found->second;
+    }
+
+    /// Forgets the client's request, and gives back its part of the bodies' share.
+    void EndExchange(Client& client) {
+        if (client.exchange) {
+            heldBodyBytes -= client.exchange->share;
+            client.exchange.reset();
+        }
+    }
+
+    /// Whether a request whose head has been read is not yet answered.
+    bool Busy() const {
+        return std::any_of(clients.begin(), clients.end(),
+                           [](const auto& entry) { return entry.second.exchange && entry.second.exchange->begun; });
+    }
+
+    /// Resets each connection past its deadline: the system drops what it holds for it, and the library, which finds
+    /// it closed, forgets it.
+    void ResetLate() {
+        const Clock::time_point now = Clock::now();
+        for (auto& [connection, client] : clients) {
+            if (!client.late && now >= client.deadline) {
+                client.late = true;
+                ResetOnClose(client.fd);
+                shutdown(client.fd, SHUT_RDWR);
+            }
+        }
+        std::erase_if(closing, [now](const auto& socket) {
+            const bool taken = !HoldsAnswer(socket.first);
+            if (!taken && now < socket.second) {
+                return false;
+            }
+            if (!taken) {
+                ResetOnClose(socket.first);
+            }
+            close(socket.first);
+            return true;
+        });
+    }
+
+    /// Keeps the socket of a connection that the library closes while its client has not taken all of the answer.
+    void KeepClosing(const Client& client) {
+        if (client.late || !HoldsAnswer(client.fd)) {
+            return;
+        }
+        const int kept = fcntl(client.fd, F_DUPFD_CLOEXEC, 0);
+        if (kept >= 0) {
+            closing.emplace_back(kept, client.deadline);
+        } else {
+            ResetOnClose(client.fd);
+        }
+    }
+
+    MHD_Result Begin(Client& client, Exchange& exchange, MHD_Connection* connection, const char* method,
+                     const char* version) {
+        exchange.begun = true;
+        client.deadline = Later();
+        RequestHead head{.method = method, .target = exchange.target, .version = version};
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, CollectHeader, &head.headers);
+        auto checked = CheckHead(head, limits.bodyBytes);
+        const auto* accepted = std::get_if<AcceptedHead>(&checked);
+        if (accepted != nullptr && heldBodyBytes + accepted->bodyBytes > limits.heldBodyBytes) {
+            checked = RequestRefusal{kUnavailableStatus, "the server is reading too many bodies"};
+            accepted = nullptr;
+        }
+        if (accepted == nullptr) {
+            const auto& refusal = std::get<RequestRefusal>(checked);
+            Log::Warning(fmt::format("A request is refused: {}", refusal.reason));
+            return Refuse(connection, refusal);
+        }
+        exchange.method = accepted->method;
+        exchange.share = accepted->bodyBytes;
+        heldBodyBytes += exchange.share;
+        exchange.body.reserve(exchange.share);
+        return MHD_YES;
+    }
+
+    MHD_Result Answer(Exchange& exchange, MHD_Connection* connection) {
+        const HttpRequest request{.method = exchange.method, .url = exchange.target, .body = std::move(exchange.body)};
+        HttpResponse answer;
+        try {
+            answer = handler(request);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            answer = {.status = kServerErrorStatus, .body = "the server has failed"};
+        }
+        return Queue(connection, answer, false);
+    }
+
+    static void Connected(void* self, MHD_Connection* connection, void** /*context*/,
+                          MHD_ConnectionNotificationCode event) {
+        State& state = *static_cast<State*>(self);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            state.clients[connection] = {.fd = info == nullptr ? -1 : info->connect_fd, .deadline = state.Later()};
+        } else if (Client* client = state.Find(connection)) {
+            state.EndExchange(*client);
+            state.KeepClosing(*client);
+            state.clients.erase(connection);
+        }
+    }
+
+    /// The library reads the target before anything else of a request, and hands it over as it came.
+    static void* Began(void* self, const char* target, MHD_Connection* connection) {
+        State& state = *static_cast<State*>(self);
+        Client* client = state.Find(connection);
+        if (client == nullptr) {
+            return nullptr;
+        }
+        state.EndExchange(*client);
+        client->exchange.emplace(Exchange{.target = target});
+        return &*client->exchange;
+    }
+
+    static MHD_Result Serve(void* self, MHD_Connection* connection, const char* /*path*/, const char* method,
+                            const char* version, const char* upload, std::size_t* uploadBytes, void** context) {
+        State& state = *static_cast<State*>(self);
+        Client* client = state.Find(connection);
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (client == nullptr || exchange == nullptr) {
+            return MHD_NO;
+        }
+        if (!exchange->begun) {
+            return state.Begin(*client, *exchange, connection, method, version);
+        }
+        if (*uploadBytes > 0) {
+            // The library hands over no more than the length that the head declares, and nothing once it is refused.
+            exchange->body.append(upload, *uploadBytes);
+            *uploadBytes = 0;
+            return MHD_YES;
+        }
+        return state.Answer(*exchange, connection);
+    }
+
+    static void Completed(void* self, MHD_Connection* connection, void** /*context*/,
+                          MHD_RequestTerminationCode termination) {
+        State& state = *static_cast<State*>(self);
+        if (Client* client = state.Find(connection)) {
+            state.EndExchange(*client);
+            if (termination == MHD_REQUEST_TERMINATED_COMPLETED_OK) {
+                client->deadline = state.Later();
+            }
+        }
+    }
 };
 
-LoopbackServer::LoopbackServer(ServerLimits limits, Handler handler) : limits_(limits), handler_(std::move(handler)) {}
+LoopbackServer::LoopbackServer(ServerLimits limits, Handler handler)
+    : state_(std::make_unique<State>(State{.limits = limits, .handler = std::move(handler)})) {}
 
 LoopbackServer::~LoopbackServer() {
-    connections_.clear();
-    if (listener_ >= 0) {
-        close(listener_);
+    if (state_->daemon != nullptr) {
+        MHD_stop_daemon(state_->daemon);
+    }
+    // What is still on its way goes out as the system closes them.
+    for (const auto& socket : state_->closing) {
+        close(socket.first);
     }
 }
 
 int LoopbackServer::Listen(int port) {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the socket calls take any kind of address.
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
-        listen(listener_, SOMAXCONN) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    const ServerLimits& limits = state_->limits;
+    // The library's own time-out, which counts only silence, comes after every deadline of ours.
+    const auto silence = static_cast<unsigned>(std::ceil(limits.timeout)) + 1;
+    State* state = state_.get();
+    // The logger comes first, so that the library says nothing before it is set. The handler dates its answers.
+    state->daemon = MHD_start_daemon(
+        MHD_USE_EPOLL | MHD_USE_ERROR_LOG | MHD_USE_SUPPRESS_DATE_NO_CLOCK, static_cast<std::uint16_t>(port), nullptr,
+        nullptr, &State::Serve, state, MHD_OPTION_EXTERNAL_LOGGER, &LogFromLibrary, nullptr,
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library takes any kind of address.
+        MHD_OPTION_SOCK_ADDR, reinterpret_cast<const sockaddr*>(&address), MHD_OPTION_LISTENING_ADDRESS_REUSE,
+        static_cast<unsigned>(1), MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.connections),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connectionBytes, MHD_OPTION_CONNECTION_TIMEOUT, silence,
+        MHD_OPTION_NOTIFY_CONNECTION, &State::Connected, state, MHD_OPTION_NOTIFY_COMPLETED, &State::Completed, state,
+        MHD_OPTION_URI_LOG_CALLBACK, &State::Began, state, MHD_OPTION_END);
+    if (state->daemon == nullptr) {
         return -1;
     }
-    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
-    return ntohs(address.sin_port);
+    const MHD_DaemonInfo* info = MHD_get_daemon_info(state->daemon, MHD_DAEMON_INFO_BIND_PORT);
+    return info == nullptr ? -1 : info->port;
 }
 
-void LoopbackServer::Run() {
-    std::vector<pollfd> polled;
-    for (;;) {
-        Clock::time_point now = Clock::now();
-        Clock::time_point wake = now + std::chrono::seconds(1);
-        polled.assign(1, {.fd = listener_, .events = POLLIN, .revents = 0});
-        for (const auto& connection : connections_) {
-            polled.push_back({.fd = connection->fd, .events = connection->Wanted(), .revents = 0});
-            wake = std::min(wake, connection->deadline);
+bool LoopbackServer::Run(const std::function<bool()>& stopping) {
+    State& state = *state_;
+    while (!stopping()) {
+        if (MHD_run_wait(state.daemon, kLookMilliseconds) != MHD_YES) {
+            Log::Error("The server cannot wait for its clients");
+            return false;
         }
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(wake - now, Clock::duration::zero()));
-        if (poll(polled.data(), polled.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR) {
-            Log::Error(fmt::format("The server cannot wait for its clients: {}", std::strerror(errno)));
-            return;
-        }
-        now = Clock::now();
-        for (std::size_t i = 0; i < connections_.size(); ++i) {
-            Connection& connection = *connections_[i];
-            if (now >= connection.deadline) {
-                connection.phase = Connection::Phase::Closed;
-            } else if (polled[i + 1].revents != 0) {
-                Serve(connection, polled[i + 1].revents, now);
-            }
-        }
-        std::erase_if(connections_,
-                      [](const auto& connection) { return connection->phase == Connection::Phase::Closed; });
-        if ((polled.front().revents & POLLIN) != 0) {
-            Accept(now);
-        }
+        state.ResetLate();
     }
-}
-
-void LoopbackServer::Accept(Clock::time_point now) {
-    for (;;) {
-        const int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            return;
-        }
-        if (connections_.size() >= limits_.connections) {
-            const auto nearest =
-                std::min_element(connections_.begin(), connections_.end(),
-                                 [](const auto& a, const auto& b) { return a->deadline < b->deadline; });
-            connections_.erase(nearest);
-        }
-        const int on = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        connections_.push_back(std::make_unique<Connection>(fd, limits_.request, Later(now)));
+    const MHD_socket listener = MHD_quiesce_daemon(state.daemon);
+    if (listener != MHD_INVALID_SOCKET) {
+        close(listener);
     }
-}
-
-void LoopbackServer::Serve(Connection& connection, short events, Clock::time_point now) {
-    const short wanted = connection.Wanted();
-    if ((events & POLLOUT) != 0 && (wanted & POLLOUT) != 0) {
-        Write(connection, now);
-    } else if ((events & (POLLIN | POLLHUP | POLLERR)) != 0 && (wanted & POLLIN) != 0) {
-        Read(connection, now);
-    } else if ((events & POLLERR) != 0) {
-        connection.phase = Connection::Phase::Closed;
+    // Every request has its deadline, so this ends; connections that wait for none close with the library.
+    while (state.Busy() && MHD_run_wait(state.daemon, kLookMilliseconds) == MHD_YES) {
+        state.ResetLate();
     }
-}
-
-void LoopbackServer::Read(Connection& connection, Clock::time_point now) {
-    std::array<char, kReadChunk> chunk{};
-    const ssize_t size = recv(connection.fd, chunk.data(), chunk.size(), 0);
-    if (size < 0 && WouldBlock()) {
-        return;
-    }
-    if (size <= 0) {
-        connection.phase = Connection::Phase::Closed;
-        return;
-    }
-    if (connection.phase == Connection::Phase::Lingering) {
-        return;
-    }
-    // A request has the time-out from its first byte on, however slowly the rest comes.
-    if (connection.reader.Empty()) {
-        connection.deadline = Later(now);
-    }
-    connection.reader.Add({chunk.data(), static_cast<std::size_t>(size)});
-    Answer(connection, now);
-}
-
-void LoopbackServer::Write(Connection& connection, Clock::time_point now) {
-    const std::string_view rest = std::string_view(connection.output).substr(connection.sent);
-    const ssize_t size = send(connection.fd, rest.data(), rest.size(), MSG_NOSIGNAL);
-    if (size < 0 && WouldBlock()) {
-        return;
-    }
-    if (size < 0) {
-        connection.phase = Connection::Phase::Closed;
-        return;
-    }
-    connection.sent += static_cast<std::size_t>(size);
-    if (connection.sent < connection.output.size()) {
-        return;
-    }
-    connection.output.clear();
-    connection.sent = 0;
-    if (connection.phase == Connection::Phase::Closing) {
-        shutdown(connection.fd, SHUT_WR);
-        connection.phase = Connection::Phase::Lingering;
-        connection.deadline = std::min(Later(now), now + kLinger);
-        return;
-    }
-    if (!std::exchange(connection.interim, false)) {
-        connection.deadline = Later(now);
-    }
-    Answer(connection, now);
-}
-
-void LoopbackServer::Answer(Connection& connection, Clock::time_point now) {
-    if (connection.phase != Connection::Phase::Open || !connection.output.empty()) {
-        return;
-    }
-    RequestReader& reader = connection.reader;
-    if (std::optional<HttpRequest> request = reader.Take()) {
-        HttpResponse response;
-        try {
-            response = handler_(*request);
-        } catch (const std::exception& error) {
-            Log::Error(error.what());
-            response = {.status = kServerError, .body = "the server has failed"};
-        }
-        Queue(connection, response, !reader.KeepAlive(), now);
-    } else if (const auto& refusal = reader.Refusal()) {
-        Queue(connection,
-              {.status = refusal->status, .body = refusal->reason, .headers = {{"content-type", "text/plain"}}}, true,
-              now);
-    } else if (reader.TakeContinue()) {
-        connection.output = "HTTP/1.1 100 Continue\r\n\r\n";
-        connection.interim = true;
-    }
-}
-
-void LoopbackServer::Queue(Connection& connection, const HttpResponse& response, bool close, Clock::time_point now) {
-    connection.output = ResponseText(response, close);
-    connection.phase = close ? Connection::Phase::Closing : Connection::Phase::Open;
-    connection.deadline = Later(now);
-}
-
-LoopbackServer::Clock::time_point LoopbackServer::Later(Clock::time_point now) const {
-    return now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.timeout));
+    return true;
 }
 
 }  // namespace bellhop

@@ -1,28 +1,31 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/net/HttpMessage.h"
-#include "standin/backend/RequestReader.h"
 
 namespace bellhop {
 
-/// What keeps one client from holding the server's memory or keeping other clients waiting.
+/// What keeps clients from holding the server's memory or keeping other clients waiting.
 struct ServerLimits {
-    RequestLimits request;
-    /// Seconds that a connection may stay idle, take to send a request, or take to read its answer.
+    /// Seconds that a connection may wait for a request's head, and then take to send the rest and read the answer.
     double timeout = 5;
-    /// Connections held at once. A new one closes the one that is nearest its time-out.
+    /// Connections held at once. Past them, and past the files that the process may open, new ones wait to be taken.
     std::size_t connections = 256;
+    /// What the library may hold of one connection: the request's head and what it reads ahead.
+    std::size_t connectionBytes = 64 * 1024;
+    std::size_t bodyBytes = 1024 * 1024;
+    /// The bodies of all requests that are being read, together. A request whose body would pass it is refused.
+    std::size_t heldBodyBytes = 16 * 1024 * 1024;
 };
 
-/// A small HTTP/1.1 server on this machine's loopback address. One thread serves every connection from a poll loop,
-/// so a slow client holds nobody up, and each connection is bounded in what it sends and in how long it takes. A
-/// refused request's connection is closed, so that no unread rest of it is taken for another request.
+/// Serves a handler over HTTP/1.1 on this machine's loopback address, with the system's HTTP server library. The
+/// library parses each request and bounds each connection; this adds what it leaves open: a deadline for each
+/// request however slowly its bytes come, after which the connection is reset and nothing of it stays with the system;
+/// one share of memory for the bodies of all connections; and a head strict enough that no server in front of this
+/// one could read a request in it that this one does not.
 class LoopbackServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
@@ -35,25 +38,14 @@ public:
     /// Listens on the loopback address; port 0 takes any that is free. Returns the port, or -1 when it cannot.
     int Listen(int port);
 
-    /// Serves until the process ends; returns only when the system's poll fails.
-    void Run();
+    /// Serves until `stopping` answers true, then takes no new connection and returns once the requests under way
+    /// have been answered or their time is up. Returns false where the library fails before.
+    bool Run(const std::function<bool()>& stopping);
+
+    struct State;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    struct Connection;
-
-    void Accept(Clock::time_point now);
-    void Serve(Connection& connection, short events, Clock::time_point now);
-    void Read(Connection& connection, Clock::time_point now);
-    void Write(Connection& connection, Clock::time_point now);
-    void Answer(Connection& connection, Clock::time_point now);
-    void Queue(Connection& connection, const HttpResponse& response, bool close, Clock::time_point now);
-    Clock::time_point Later(Clock::time_point now) const;
-
-    ServerLimits limits_;
-    Handler handler_;
-    int listener_ = -1;
-    std::vector<std::unique_ptr<Connection>> connections_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace bellhop

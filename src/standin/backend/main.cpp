@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,25 @@
 
 namespace bellhop {
 namespace {
+
+/// Set by SIGTERM and SIGINT, which stop the server once the answers in flight have gone.
+volatile std::sig_atomic_t stopRequested = 0;
+
+/// Runs on SIGTERM and SIGINT.
+void RequestStop(int /*signal*/) {
+    stopRequested = 1;
+}
+
+/// Has SIGTERM and SIGINT end the serving loop rather than the process.
+void HandleSignals() {
+    struct sigaction stop {};
+    stop.sa_handler = RequestStop;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTERM, &stop, nullptr);
+    sigaction(SIGINT, &stop, nullptr);
+    // A client that goes away while it is answered is the server's to notice, not a reason to end.
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 struct Options {
     int port = 8642;
@@ -27,8 +47,10 @@ Backend::Keys ReadKeys(const Options& options) {
 }
 
 int Serve(const Options& options) {
+    // From the start, so that a signal that comes before the server runs still closes the store.
+    HandleSignals();
     Backend backend(options.store, ReadKeys(options));
-    const ServerLimits limits{.request = {.bodyBytes = Backend::kMaxRequestBytes}, .timeout = options.timeout};
+    const ServerLimits limits{.timeout = options.timeout, .bodyBytes = Backend::kMaxRequestBytes};
     LoopbackServer server(limits, [&backend](const HttpRequest& request) {
         const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
         return backend.Handle(request, now.count());
@@ -39,8 +61,7 @@ int Serve(const Options& options) {
         return 1;
     }
     std::cout << "http://127.0.0.1:" << port << std::endl;
-    server.Run();
-    return 1;
+    return server.Run([] { return stopRequested != 0; }) ? 0 : 1;
 }
 
 }  // namespace
@@ -55,7 +76,8 @@ int main(int argc, char** argv) try {
     app.add_option("--store", options.store, "The database file; without one, nothing is kept");
     app.add_option("--settings", options.settings, "Start settings that replace the shipped keys");
     app.add_option("--timeout", options.timeout,
-                   "Seconds that a connection may stay idle, take to send a request or take to read its answer")
+                   "Seconds that a connection may wait for a request's head, and then take to send the rest and read "
+                   "the answer")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);

@@ -1,17 +1,16 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
-#include "engine/net/CurlTransport.h"
 #include "engine/net/Form.h"
-#include "framework/core/GameStartConfigs.h"
-#include "platform/cloud/AESEncryption.h"
 #include "platform/cloud/ApiPath.h"
 #include "standin/backend/Backend.h"
+#include "tests/standin/backend/RawConnection.h"
 #include "tests/support/BackendProcess.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -22,91 +21,6 @@ using std::chrono::milliseconds;
 using WallClock = std::chrono::steady_clock;
 
 constexpr std::size_t kMebibyte = 1024 * 1024;
-
-/// A client that writes raw bytes, as a careless or hostile one would. No call waits longer than two seconds.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        const timeval limit{.tv_sec = 2, .tv_usec = 0};
-        setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket call takes any kind of address.
-        EXPECT_EQ(connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawConnection() { close(fd_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    /// Whether all of it went; it stops where the server no longer takes it.
-    bool Send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-        return true;
-    }
-
-    /// Sends `bytes` again and again until `total` have gone or the server no longer takes them.
-    void Flood(std::string_view bytes, std::size_t total) {
-        for (std::size_t sent = 0; sent < total && Send(bytes); sent += bytes.size()) {
-        }
-    }
-
-    void EndSending() { shutdown(fd_, SHUT_WR); }
-
-    /// What the server sends until it closes the connection; nothing when it is still open after `wait`.
-    std::optional<std::string> ReadToClose(milliseconds wait = std::chrono::seconds(2)) {
-        const timeval limit{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        std::string text;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t size = recv(fd_, chunk, sizeof chunk, 0);
-            if (size > 0) {
-                text.append(chunk, static_cast<std::size_t>(size));
-            } else if (size == 0 || errno == ECONNRESET) {
-                return text;
-            } else {
-                return std::nullopt;
-            }
-        }
-    }
-
-private:
-    int fd_;
-};
-
-std::string PostHead(const char* path, std::size_t bodyBytes) {
-    return std::string("POST ") + path +
-           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded" +
-           "\r\nContent-Length: " + std::to_string(bodyBytes) + "\r\n\r\n";
-}
-
-std::string PostRequest(const char* path, const Form& form) {
-    const std::string body = EncodeForm(form);
-    return PostHead(path, body.size()) + body;
-}
-
-/// Sends one request with the game's own client and waits for its answer, while `meanwhile` runs every few
-/// milliseconds.
-HttpResponse Fetch(
-    HttpRequest request, const std::function<void()>& meanwhile = [] {}) {
-    CurlTransport transport;
-    std::optional<HttpResponse> answer;
-    transport.Send(std::move(request), {kUnowned, [&](const HttpResponse& response) { answer = response; }});
-    for (transport.Update(); !answer; transport.Update()) {
-        meanwhile();
-        std::this_thread::sleep_for(milliseconds(2));
-    }
-    return *answer;
-}
 
 TEST(LoopbackServerTest, HoldsItsMemoryWhateverARequestSends) {
     const BackendProcess server;
@@ -121,7 +35,7 @@ TEST(LoopbackServerTest, HoldsItsMemoryWhateverARequestSends) {
         const std::string& rest;
     } cases[] = {
         {"a request line without its end", "GET /", bytes},
-        {"a GET with a huge body", "GET / HTTP/1.1\r\nContent-Length: 300000000\r\n\r\n", bytes},
+        {"a GET with a huge body", "GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 300000000\r\n\r\n", bytes},
         {"millions of header lines", "GET / HTTP/1.1\r\n", headerLines},
     };
     for (const auto& test : cases) {
@@ -140,15 +54,28 @@ TEST(LoopbackServerTest, HoldsItsMemoryWhateverARequestSends) {
     }
 }
 
-class LoopbackServerBodyTest : public FrameworkTest {};
+class LoopbackServerBodyTest : public FrameworkTest {
+protected:
+    LoopbackServerBodyTest() { UseShippedData(); }
+
+    /// The body of a save of `value` for the account "1_a".
+    static std::string SaveBody(const std::string& value) {
+        return EncodeForm(
+            {{"data", SealedEnvelope(fmt::format(
+                          R"({{"open_id":"1_a","key":"PlayerSaveData","value":"{}","game_id":"1"}})", value))}});
+    }
+
+    static HttpResponse Read(const BackendProcess& server) {
+        return Fetch({.method = HttpMethod::Post,
+                      .url = server.Address() + ApiPath::GetData,
+                      .body = EncodeForm({{"open_id", "1_a"}, {"key", "PlayerSaveData"}})});
+    }
+};
 
 TEST_F(LoopbackServerBodyTest, ClosesTheConnectionOfARefusedBodySoThatItsTailIsNeverARequest) {
-    UseShippedData();
     const BackendProcess server;
-    const std::string envelope = R"({"open_id":"1_tail","key":"PlayerSaveData","value":"planted","game_id":"1"})";
-    const std::string& key = GameStartConfigs::Instance().cipherKey;
-    // value() throws when empty, failing the test. NOLINTNEXTLINE(bugprone-unchecked-optional-access)
-    const std::string sealed = AESEncryption::AesEncryptor_Hex(envelope, key).value();
+    const std::string sealed =
+        SealedEnvelope(R"({"open_id":"1_tail","key":"PlayerSaveData","value":"planted","game_id":"1"})");
     const std::string tail = PostRequest(ApiPath::SaveData, {{"data", sealed}});
     const std::string padding(Backend::kMaxRequestBytes + 1, 'x');
 
@@ -205,8 +132,28 @@ TEST(LoopbackServerTest, AnswersTheGameWhileSlowAndIdleClientsWaitAndDropsThemIn
     }
 }
 
-TEST(LoopbackServerTest, MakesRoomForTheGameAmongMoreIdleClientsThanItHolds) {
-    const BackendProcess server;
+TEST(LoopbackServerTest, GivesTheHeadItsTimeAndTheRestAndTheNextHeadTheirsAgain) {
+    constexpr double kTimeout = 1;
+    const BackendProcess server({"--timeout", std::to_string(kTimeout)});
+    const auto slowly = [](RawConnection& client, std::string_view bytes) {
+        for (const char byte : bytes) {
+            client.Send({&byte, 1});
+            std::this_thread::sleep_for(std::chrono::duration<double>(kTimeout * 0.5 / bytes.size()));
+        }
+    };
+    const std::string body = EncodeForm({{"open_id", "a"}, {"key", "k"}});
+    RawConnection client(server.Port());
+    slowly(client, PostHead(ApiPath::GetData, body.size()));
+    slowly(client, body);
+    EXPECT_THAT(client.ReadFor(milliseconds(100)), testing::StartsWith("HTTP/1.1 200"));
+    std::this_thread::sleep_for(std::chrono::duration<double>(kTimeout * 0.5));
+    client.Send("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_THAT(client.ReadFor(milliseconds(100)), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(LoopbackServerTest, ServesTheGameAmongMoreIdleClientsThanItHoldsOnceTheyHaveTimedOut) {
+    constexpr double kTimeout = 1;
+    const BackendProcess server({"--timeout", std::to_string(kTimeout)});
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 300; ++i) {
         idle.push_back(std::make_unique<RawConnection>(server.Port()));
@@ -214,7 +161,144 @@ TEST(LoopbackServerTest, MakesRoomForTheGameAmongMoreIdleClientsThanItHolds) {
     const auto start = WallClock::now();
     const HttpResponse answer = Fetch({.url = server.Address() + "/", .timeout = 3});
     EXPECT_TRUE(answer.Ok()) << answer.error;
-    EXPECT_LT(WallClock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(WallClock::now() - start, std::chrono::duration<double>(kTimeout * 2));
+}
+
+TEST_F(LoopbackServerBodyTest, KeepsAnUploadGoingWhileMoreClientsCrowdInThanItHolds) {
+    const BackendProcess server;
+    const std::string body = "pad=" + std::string(200'000, 'x') + "&" + SaveBody("crowded");
+    constexpr std::size_t kPieces = 20;
+    RawConnection upload(server.Port());
+    upload.Send(PostHead(ApiPath::SaveData, body.size()));
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (std::size_t i = 0; i < kPieces; ++i) {
+        upload.Send(std::string_view(body).substr(i * body.size() / kPieces,
+                                                  (i + 1) * body.size() / kPieces - i * body.size() / kPieces));
+        for (int j = 0; j < 15; ++j) {
+            crowd.push_back(std::make_unique<RawConnection>(server.Port()));
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    const std::string answer = upload.ReadFor(milliseconds(500));
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200")) << answer;
+    crowd.clear();
+    EXPECT_THAT(Read(server).body, testing::HasSubstr("crowded"));
+}
+
+TEST(LoopbackServerTest, HoldsOnlyItsShareOfBodiesAtOnce) {
+    const BackendProcess server;
+    const std::size_t before = server.ResidentBytes();
+    // As long as the store takes with the address; one byte is held back.
+    const std::size_t length = Backend::kMaxRequestBytes - std::string_view(ApiPath::GetData).size();
+    std::string head = PostHead(ApiPath::GetData, length);
+    head.insert(head.size() - 2, "Connection: close\r\n");
+    const std::string almost = head + std::string(length - 1, 'x');
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (int i = 0; i < 48; ++i) {
+        clients.push_back(std::make_unique<RawConnection>(server.Port()));
+        clients.back()->Send(almost);
+    }
+    std::this_thread::sleep_for(milliseconds(100));
+    EXPECT_LT(server.ResidentBytes(), before + 24 * kMebibyte);
+    for (const auto& client : clients) {
+        client->Send("x");
+    }
+    int served = 0;
+    for (const auto& client : clients) {
+        const std::string answer = client->ReadToClose().value_or("the connection stays open");
+        served += answer.starts_with("HTTP/1.1 200") ? 1 : 0;
+        EXPECT_THAT(answer, testing::AnyOf(testing::StartsWith("HTTP/1.1 200"), testing::StartsWith("HTTP/1.1 503")));
+    }
+    EXPECT_GE(served, 8);
+}
+
+TEST(LoopbackServerTest, WaitsQuietlyWhereItMayOpenNoMoreFiles) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers' runtime opens files of its own to check a call, and halts where it may open none";
+#endif
+    constexpr int kFileLimit = 64;
+    const BackendProcess server({"--timeout", "1"}, kFileLimit);
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < kFileLimit; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(server.Port()));
+    }
+    std::this_thread::sleep_for(milliseconds(100));
+    const double before = server.CpuSeconds();
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_LT(server.CpuSeconds() - before, 0.1);
+    // Its turn comes once the idle clients before it have timed out.
+    const HttpResponse answer = Fetch({.url = server.Address() + "/", .timeout = 3});
+    EXPECT_TRUE(answer.Ok()) << answer.error;
+}
+
+/// The server's sockets on `port` that still hold bytes that their client has not taken.
+int SocketsHoldingAnswers(int port) {
+    int holding = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string number, local, remote, state, queues;
+            fields >> number >> local >> remote >> state >> queues;
+            const int localPort = std::stoi(local.substr(local.rfind(':') + 1), nullptr, 16);
+            holding += localPort == port && std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) > 0 ? 1 : 0;
+        }
+    }
+    return holding;
+}
+
+TEST_F(LoopbackServerBodyTest, ResetsTheConnectionsOfClientsThatTakeNoAnswerInTime) {
+    constexpr double kTimeout = 1;
+    const BackendProcess server({"--timeout", std::to_string(kTimeout)});
+    ASSERT_TRUE(Fetch({.method = HttpMethod::Post,
+                       .url = server.Address() + ApiPath::SaveData,
+                       .body = SaveBody(std::string(200'000, 'v'))})
+                    .Ok());
+    const std::string read = PostRequest(ApiPath::GetData, {{"open_id", "1_a"}, {"key", "PlayerSaveData"}});
+    std::string closing = read;
+    closing.insert(closing.find("\r\n\r\n") + 2, "Connection: close\r\n");
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (int i = 0; i < 20; ++i) {
+        clients.push_back(std::make_unique<RawConnection>(server.Port(), 4096));
+        clients.back()->Send(i % 2 == 0 ? read : closing);
+    }
+    RawConnection late(server.Port(), 4096);
+    late.Send(closing);
+    std::this_thread::sleep_for(milliseconds(200));
+    ASSERT_GT(SocketsHoldingAnswers(server.Port()), 0) << "the answers are too small to wait in the system";
+    // A client that takes its answer in time has all of it, although the library has long closed its connection.
+    EXPECT_THAT(late.ReadToClose(), testing::Optional(testing::HasSubstr(std::string(200'000, 'v') + R"("})")));
+    std::this_thread::sleep_for(std::chrono::duration<double>(kTimeout * 2.5));
+    EXPECT_EQ(SocketsHoldingAnswers(server.Port()), 0);
+}
+
+TEST_F(LoopbackServerBodyTest, StopsOnASignalOnceTheAnswersInFlightHaveGone) {
+    std::string folder = std::filesystem::temp_directory_path() / "bellhop-backend-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string store = folder + "/cloud.db";
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        BackendProcess server({"--store", store});
+        const std::string body = SaveBody(fmt::format("stopped by {}", signal));
+        RawConnection client(server.Port());
+        client.Send(PostHead(ApiPath::SaveData, body.size()) + body.substr(0, body.size() / 2));
+        std::this_thread::sleep_for(milliseconds(100));
+        int status = -2;
+        std::thread stop([&] { status = server.Stop(signal, 5); });
+        const auto start = WallClock::now();
+        while (RawConnection(server.Port()).Connected() && WallClock::now() - start < std::chrono::seconds(2)) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        client.Send(body.substr(body.size() / 2));
+        const std::string answer = client.ReadToClose().value_or("the connection stays open");
+        stop.join();
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200")) << answer;
+        EXPECT_EQ(status, 0);
+        EXPECT_THAT(Read(BackendProcess({"--store", store})).body, testing::HasSubstr(fmt::format("by {}", signal)));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
