@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuildYear.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -17,9 +18,15 @@ namespace bellhop {
 namespace {
 
 constexpr std::size_t kStoredTimeLength = 14;
-/// This version was made in this year, so no true clock reads earlier; nor is it played as many years after.
-constexpr int kYearMade = 2026;
+/// This version was made in this year, so no true clock reads earlier; nor is it played as many years after. The build
+/// says which year it was made in.
+constexpr int kYearMade = BELLHOP_BUILD_YEAR;
 constexpr int kYearsPlayed = 30;
+
+/// The first moment that no clock which this version runs on reads.
+DateTime PastEveryClock() {
+    return DateTime(kYearMade + kYearsPlayed, 1, 1);
+}
 /// How much of a malformed date the log quotes.
 constexpr std::size_t kQuotedLength = 100;
 
@@ -107,7 +114,11 @@ std::string TimeUtils::ConvertTimeToHHMMSS(float seconds) {
 }
 
 bool TimeUtils::CanBeNow(DateTime time) {
-    return DateTime(kYearMade, 1, 1) <= time && time < DateTime(kYearMade + kYearsPlayed, 1, 1);
+    return DateTime(kYearMade, 1, 1) <= time && time < PastEveryClock();
+}
+
+bool TimeUtils::CanBeStamp(std::int64_t unixSeconds) {
+    return unixSeconds > 0 && unixSeconds < PastEveryClock().ToUnix();
 }
 
 DateTime TimeUtils::FormattingGMT(std::string_view gmt) {

@@ -1,6 +1,7 @@
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"
 #include "framework/time/TimeUtils.h"
+#include "tests/framework/save/FakeCloud.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
@@ -35,6 +36,7 @@ TEST_F(SaveTest, OnlySyncedWritesDuringPlayStampTheChangeTime) {
     DataUtils::SaveData(Key::LastOfflineTime, "20200101000000");
     EXPECT_EQ(stamp(), "");
 
+    const FakeCloud cloud;
     std::string seenByModels;
     DataUtils::SetModelLoader({kUnowned, [&] { seenByModels = DataUtils::GetStringData(Key::LastOfflineTime); }});
     DataUtils::InitCompontentsData();
