@@ -20,10 +20,10 @@ namespace Key = PlayerPrefsKey;
 using enum Mark;
 
 constexpr std::array kTimes{
-    Entry{&Key::UpGradeItemTime, Next, TimePeriod::Delivery},
+    Entry{&Key::UpGradeItemTime, FarEnd},
     Entry{&Key::WinStreakEndTime, Next, TimePeriod::Day},
     Entry{&Key::SIGNTIME, Event},
-    Entry{&Key::ReceivedFreeGifTime, Event},
+    Entry{&Key::ReceivedFreeGifTime, Next, TimePeriod::Day},
     Entry{&Key::LASTLOGINTIME, Event},
     Entry{&Key::LASTRECHARGETIME, Event},
     Entry{&Key::FirstLoginTime, Event},

@@ -111,7 +111,7 @@ TEST_F(SaveTest, EveryStoredTimeSaysHowFarAheadItMayLieAndIsBroughtBackFromBeyon
         {"lastlogintime", "20260305115959", "20260305115959"},
         {"energyupdatetime", "20500101000000", "20260305130000"},
         {"hotelprofittime_11", "20260305125959", "20260305125959"},
-        {"upgradeitemtime_7", "20260306000000", "20260305130000"},
+        {"savingpotendtime", "20260306000000", "20260305130000"},
         {"unlimitedenergyendtime", "20500101000000", "20500101000000"},
         {"energyupdatetimes", "20500101000000", "20500101000000"},
         {"signtime", "not-a-date", "not-a-date"},
