@@ -20,7 +20,7 @@ namespace Key = PlayerPrefsKey;
 using enum Mark;
 
 constexpr std::array kTimes{
-    Entry{&Key::UpGradeItemTime, FarEnd},
+    Entry{&Key::UpGradeItemTime, Next, TimePeriod::Delivery},
     Entry{&Key::WinStreakEndTime, Next, TimePeriod::Day},
     Entry{&Key::SIGNTIME, Event},
     Entry{&Key::ReceivedFreeGifTime, Next, TimePeriod::Day},

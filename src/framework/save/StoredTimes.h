@@ -22,7 +22,6 @@ enum class Mark : std::uint8_t {
     Next,
     /// An end that play pushes on by what it grants, so that it may lie as far ahead as a clock reads: unlimited
     /// energy and the timed boosters, which each grant extends, and an offer's end, which may be a date of the tables.
-    /// An installation's delivery is held here too for now, though the tables bound it.
     FarEnd,
 };
 

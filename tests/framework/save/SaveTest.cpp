@@ -112,6 +112,7 @@ TEST_F(SaveTest, EveryStoredTimeSaysHowFarAheadItMayLieAndIsBroughtBackFromBeyon
         {"energyupdatetime", "20500101000000", "20260305130000"},
         {"hotelprofittime_11", "20260305125959", "20260305125959"},
         {"savingpotendtime", "20260306000000", "20260305130000"},
+        {"upgradeitemtime_7", "20260306000000", "20260305130000"},
         {"unlimitedenergyendtime", "20500101000000", "20500101000000"},
         {"energyupdatetimes", "20500101000000", "20500101000000"},
         {"signtime", "not-a-date", "not-a-date"},
