@@ -1,6 +1,7 @@
 // What the tables say of the periods of stored times.
 
 #include <algorithm>
+#include <vector>
 
 #include "app/wiring/GameCloudSource.h"
 #include "engine/core/Strings.h"
@@ -29,6 +30,13 @@ MaybeSeconds LongestDelivery(std::string_view id) {
     return std::ranges::max(row->upgradeDuration);
 }
 
+/// A claim just after midnight of the day's last free gift makes the next one tomorrow's first, which waits from
+/// tomorrow's midnight.
+double FreeGiftChain() {
+    const std::vector<int>* first = GlobalConfMgr::Instance().GetCurFreeGiftCfg(0);
+    return kSecondsPerDay + (first ? std::max((*first)[1], 0) : 0);
+}
+
 MaybeSeconds HotelProfit(std::string_view id) {
     const std::optional<int> hotel = ParseNumber<int>(id);
     const std::optional<int> hours = hotel ? LevelCompontents::Instance().profits.PeriodHours(*hotel) : std::nullopt;
@@ -50,6 +58,8 @@ std::optional<double> GameCloudSource::Seconds(TimePeriod period, std::string_vi
     switch (period) {
         case TimePeriod::Day:
             return kSecondsPerDay;
+        case TimePeriod::FreeGiftChain:
+            return FreeGiftChain();
         case TimePeriod::EnergyRecovery:
             return Minutes(globals.GetEnergy()[1]);
         case TimePeriod::SavingPotOpen:

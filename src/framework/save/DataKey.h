@@ -48,6 +48,8 @@ enum class CloudId : std::uint8_t { None, Hotel, Installation, Task, Item, GiftC
 enum class TimePeriod : std::uint8_t {
     /// A day: the daily resets and the contests of a day.
     Day,
+    /// A day and the wait of the free gifts' first: the next free gift, which after the day's last is tomorrow's first.
+    FreeGiftChain,
     /// The recovery of one point of energy.
     EnergyRecovery,
     /// The saving pot's opening.

@@ -23,7 +23,7 @@ constexpr std::array kTimes{
     Entry{&Key::UpGradeItemTime, Next, TimePeriod::Delivery},
     Entry{&Key::WinStreakEndTime, Next, TimePeriod::Day},
     Entry{&Key::SIGNTIME, Event},
-    Entry{&Key::ReceivedFreeGifTime, Next, TimePeriod::Day},
+    Entry{&Key::ReceivedFreeGifTime, Next, TimePeriod::FreeGiftChain},
     Entry{&Key::LASTLOGINTIME, Event},
     Entry{&Key::LASTRECHARGETIME, Event},
     Entry{&Key::FirstLoginTime, Event},

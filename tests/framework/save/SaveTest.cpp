@@ -113,6 +113,7 @@ TEST_F(SaveTest, EveryStoredTimeSaysHowFarAheadItMayLieAndIsBroughtBackFromBeyon
         {"hotelprofittime_11", "20260305125959", "20260305125959"},
         {"savingpotendtime", "20260306000000", "20260305130000"},
         {"upgradeitemtime_7", "20260306000000", "20260305130000"},
+        {"receivedfreegifttime", "20260305130001", "20260305130000"},
         {"unlimitedenergyendtime", "20500101000000", "20500101000000"},
         {"energyupdatetimes", "20500101000000", "20500101000000"},
         {"signtime", "not-a-date", "not-a-date"},

@@ -5,6 +5,7 @@
 #include "framework/save/DataUtils.h"
 #include "framework/time/TimeUtils.h"
 #include "standin/backend/LocalTransport.h"
+#include "tests/support/FrameworkTest.h"
 #include "tests/support/PlatformTest.h"
 
 namespace bellhop {
@@ -131,6 +132,30 @@ TEST_F(WrongClockTest, ADeviceClockSetAheadAndBackWhereNoServerGivesTheTimeHolds
     Play("hub");
     ExpectTrueTimes();
     ExpectEnergyRefills();
+}
+
+TEST_F(WrongClockTest, TheNextFreeGiftThatTheDaysLastClaimPutsAfterTomorrowsFirstWaitIsKept) {
+    // The chain's first gift waits half an hour from midnight, so the last claim at 00:10 makes the next gift due in a
+    // day and twenty minutes.
+    constexpr std::string_view kShippedChain = "1056,\"3,0|";
+    std::string global = WholeFile(ShippedDataFolder() / "global.csv");
+    const std::size_t chain = global.find(kShippedChain);
+    ASSERT_NE(chain, std::string::npos);
+    files.Write("data/global.csv", global.replace(chain, kShippedChain.size(), "1056,\"3,1800|"));
+    driver.Options().engine.unixTime = static_cast<double>(DateTime(2026, 3, 5, 0, 10).ToUnix());
+    Play(R"(
+        set receivedfreegifttimes 4
+        set receivedfreegifttime 20260305000500
+        host playRewardVideo ok
+        hub
+        tap MainWin/btnAdd
+        tap StoreWin/btnClaim
+        tap DisplayItemWin/btnClose
+        expect receivedfreegifttime 20260306003000
+        restart
+        hub
+        expect receivedfreegifttime 20260306003000
+    )");
 }
 
 }  // namespace
