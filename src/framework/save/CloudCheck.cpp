@@ -52,6 +52,10 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     return std::nullopt;
 }
 
+/// The year in which the first version was made: no version wrote a time before it. A later build's own year bounds
+/// only what its clock reads now, since a time that an older build stored may lie before that.
+constexpr int kFirstYearMade = 2026;
+
 /// A stored time is empty, or one that a clock could have read: a year such as 9999 would hold its countdown for ever.
 Reason TimeRefusal(std::string_view value) {
     if (value.empty()) {
@@ -61,7 +65,8 @@ Reason TimeRefusal(std::string_view value) {
     if (!time) {
         return "it is no time";
     }
-    return TimeUtils::CanBeNow(*time) ? std::nullopt : Reason("no clock reads that time");
+    const bool read = *time >= DateTime(kFirstYearMade, 1, 1) && TimeUtils::CanBeStamp(time->ToUnix());
+    return read ? std::nullopt : Reason("no clock reads that time");
 }
 
 Reason ValueRefusal(CloudValue kind, std::string_view value, std::string_view id) {
