@@ -156,6 +156,11 @@ TEST_F(WrongClockTest, TheNextFreeGiftThatTheDaysLastClaimPutsAfterTomorrowsFirs
         hub
         expect receivedfreegifttime 20260306003000
     )");
+    // One beyond that is brought back to the day and the half hour, as the restart begins.
+    Play("set receivedfreegifttime 20260308000000\nrestart\nhub");
+    const std::optional<DateTime> next = TimeUtils::TryParse(DataUtils::GetStringData("receivedfreegifttime"));
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(*next - TimeUtils::GetCurrentTime(), kSecondsPerDay + 30 * kSecondsPerMinute, 10);
 }
 
 }  // namespace
