@@ -13,6 +13,7 @@
 #include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
 #include "framework/time/HttpDate.h"
+#include "framework/time/YearMade.h"
 
 namespace bellhop {
 namespace {
@@ -111,6 +112,10 @@ std::string TimeUtils::ConvertTimeToHHMMSS(float seconds) {
     }
     return fmt::format("{:02}:{:02}:{:02}", whole / kSecondsPerHour, whole % kSecondsPerHour / kSecondsPerMinute,
                        whole % kSecondsPerMinute);
+}
+
+int YearMade() {
+    return kYearMade;
 }
 
 bool TimeUtils::CanBeNow(DateTime time) {
