@@ -25,8 +25,9 @@ std::string OfficeField(const std::string& field, const std::string& text) {
     return "tap " + field + "/field\nkey erase 30\ntype " + text + "\n";
 }
 
-/// The inn's first room at level 2, its upgrade under way until 13:40 unless `delivery` says otherwise.
-std::string RoomUpgrade(const std::string& delivery = "20260305134000") {
+/// The inn's first room at level 2, its upgrade under way for five minutes more, the room's longest delivery, unless
+/// `delivery` says otherwise.
+std::string RoomUpgrade(const std::string& delivery = "20260305120500") {
     return "include saves/early\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 " + delivery;
 }
 
@@ -62,7 +63,7 @@ std::string PassAtTheInstantDelivery() {
     return "include saves/season\nset battlepasshasbuy 1\nset commonitem_8 1\nset battlepasslv 27\n"
            "set battlepassscore 0\nset battlepassfreegetlv " +
            ClaimMarks(28, false) + "\nset battlepassgoldgetlv " + ClaimMarks(27, true) +
-           "\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305134000";
+           "\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305120500";
 }
 
 constexpr const char* kOpenRoom =
@@ -246,7 +247,7 @@ const std::vector<SweptFlow>& SweptFlows() {
             .doneKey = "gold",
         },
         {.name = "UpgradeHastenedByPrivilege",
-         .save = "include saves/season\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305134000\n"
+         .save = "include saves/season\nset upgradeitemlevel_11002 2\nset upgradeitemtime_11002 20260305120500\n"
                  "host pay ok 0.1",
          .screen = "hub\ntap MainWin/btnBattlePass\nuntil BattlePassWin\nwait 1\ntap BattlePassWin/btnGold\n"
                    "until BattlePassGoldWin",

@@ -7,11 +7,23 @@
 namespace bellhop {
 namespace {
 
-/// The day's contest, its rivals still from a minute before the end, and the player third, in the promotion zone.
-constexpr std::string_view kLeagueThirdAtTheEnd =
-    "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900\n"
-    "set leaguescorerank 晚风掌柜+112+1-橘子船长+96+2-MyName+80+3-海盐汽水+70+4-云朵喵喵+46+5-薄荷团子+43+6-"
+/// When the rivals last stepped in the league cases: before the last day's play begins, as play alone can have written
+/// it. They step again before the end in a run that goes on across it, but not in one that is restarted after it.
+constexpr std::string_view kRivalsLastStepped = "set leaguelastrobotupdate 20260305231000\n";
+
+/// The day's contest, the player third, in the promotion zone, so far behind the second and ahead of the fourth that
+/// the rivals' steps before the end cannot change the place.
+const std::string kLeagueThirdAtTheEnd =
+    "include saves/league\ninclude saves/quiet\n" + std::string(kRivalsLastStepped) +
+    "set leaguescorerank 晚风掌柜+332+1-橘子船长+316+2-MyName+300+3-海盐汽水+70+4-云朵喵喵+46+5-薄荷团子+43+6-"
     "星星旅人+40+7-晚风邮差+36+8-橘子小筑+36+8-海盐旅人+33+9-云朵掌柜+31+10-薄荷船长+30+11-星星小筑+27+12-"
+    "晚风团子+25+13-橘子汽水+22+14-海盐邮差+20+15-云朵团子+17+16-薄荷喵喵+15+17-星星船长+11+18-晚风旅人+8+19";
+
+/// The same, the player seventh, between the zones, as far from the rivals around.
+const std::string kLeagueSeventhAtTheEnd =
+    "include saves/league\ninclude saves/quiet\n" + std::string(kRivalsLastStepped) +
+    "set leaguescorerank 晚风掌柜+412+1-橘子船长+396+2-海盐汽水+370+3-云朵喵喵+346+4-薄荷团子+343+5-星星旅人+340+6-"
+    "MyName+200+7-晚风邮差+36+8-橘子小筑+36+8-海盐旅人+33+9-云朵掌柜+31+10-薄荷船长+30+11-星星小筑+27+12-"
     "晚风团子+25+13-橘子汽水+22+14-海盐邮差+20+15-云朵团子+17+16-薄荷喵喵+15+17-星星船长+11+18-晚风旅人+8+19";
 
 /// The hub's button that opens a feature's window.
@@ -121,16 +133,14 @@ const std::vector<TimedEnd>& TimedEnds() {
         // The day's contest, two likes short of its ticket.
         Contest("League", "include saves/league\ninclude saves/quiet", Owed::Nothing),
         // Without a ticket, in the promotion zone.
-        Contest("LeagueNoTicketPromoted", std::string(kLeagueThirdAtTheEnd), Owed::Nothing),
+        Contest("LeagueNoTicketPromoted", kLeagueThirdAtTheEnd, Owed::Nothing),
         // The same, the player seventh, between the zones.
-        Contest("LeagueNoTicketBetween",
-                "include saves/league\ninclude saves/quiet\nset leaguelastrobotupdate 20260305235900", Owed::Nothing),
+        Contest("LeagueNoTicketBetween", kLeagueSeventhAtTheEnd, Owed::Nothing),
         // The day's contest with its ticket taken, so that its end owes a rank reward.
         Contest("LeagueRankReward", "include saves/league\ninclude saves/quiet\nset leagueticketsreceved 1",
                 Owed::RankReward),
         // The same, third, so that the claim pays the podium's reward and the next contest is a tier higher.
-        Contest("LeagueRankRewardPromoted", std::string(kLeagueThirdAtTheEnd) + "\nset leagueticketsreceved 1",
-                Owed::RankReward),
+        Contest("LeagueRankRewardPromoted", kLeagueThirdAtTheEnd + "\nset leagueticketsreceved 1", Owed::RankReward),
         // A season that ends at midnight with rewards left to claim.
         {
             .name = "PassSeason",
@@ -193,10 +203,11 @@ const std::vector<TimedEnd>& TimedEnds() {
             .leave = Leave::Quit,
             .road = Road::Spur,
         },
-        // Energy below the cap, its next point due at midnight.
+        // Energy below the cap, its next point due at midnight: one point comes twenty minutes after the start of play,
+        // and the next one a recovery later.
         {
             .name = "Energy",
-            .save = "set energy 3\nset energyupdatetime 20260306000000",
+            .save = "set energy 2\nset energyupdatetime 20260305234000",
             .button = HubButton("Energy"),
             .spentAtStart = {"energy", "energyupdatetime"},
             .leave = Leave::Quit,

@@ -13,6 +13,7 @@ public:
     std::map<int, int> ItemCounts() const override;
     bool KnowsId(CloudId kind, std::string_view id) const override;
     bool CanHold(CloudValue kind, int value, std::string_view id) const override;
+    std::optional<double> Seconds(TimePeriod period, std::string_view id) const override;
     bool OnFirstLevel() const override;
 };
 

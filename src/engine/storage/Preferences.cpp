@@ -61,6 +61,15 @@ bool Preferences::HasKey(std::string_view key) {
     return Get().values_.contains(key);
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    const auto& values = Get().values_;
+    for (auto at = values.lower_bound(prefix); at != values.end() && at->first.starts_with(prefix); ++at) {
+        keys.push_back(at->first);
+    }
+    return keys;
+}
+
 void Preferences::SetInt(std::string_view key, int value) {
     Get().Set(key, std::int64_t{value});
 }

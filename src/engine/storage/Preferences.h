@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Service.h"
 #include "engine/core/Signal.h"
@@ -34,6 +35,8 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static bool HasKey(std::string_view key);
+    /// The stored keys that begin with `prefix`, in order.
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
 
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);

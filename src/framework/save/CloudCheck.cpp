@@ -51,6 +51,9 @@ Reason IntRefusal(CloudValue kind, std::string_view value, std::string_view id) 
     return std::nullopt;
 }
 
+/// The year in which the first version was made: no version wrote a time before it.
+constexpr int kFirstYearMade = 2026;
+
 /// A stored time is empty, or one that a clock could have read.
 Reason StoredTimeRefusal(std::string_view value) {
     if (value.empty()) {
@@ -90,9 +93,11 @@ Reason CountRefusal(std::int64_t count) {
     return std::nullopt;
 }
 
-/// A year such as 9999 would hold a countdown for ever.
+/// A year such as 9999 would hold a countdown for ever. A later build's own year bounds only what its clock reads now,
+/// since a time that an older build stored may lie before that.
 Reason TimeRefusal(DateTime time) {
-    return TimeUtils::CanBeNow(time) ? std::nullopt : Reason("no clock reads that time");
+    const bool read = time >= DateTime(kFirstYearMade, 1, 1) && TimeUtils::CanBeStamp(time.ToUnix());
+    return read ? std::nullopt : Reason("no clock reads that time");
 }
 
 Reason Refusal(const DataKey& catalogued, std::string_view key, std::string_view value) {

@@ -12,6 +12,7 @@
 #include "framework/save/CloudSource.h"
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerPrefsKey.h"
+#include "framework/time/TimeUtils.h"
 
 namespace bellhop::CloudRecord {
 namespace {
@@ -130,8 +131,9 @@ std::optional<std::int64_t> ReadStamp(const std::vector<std::string_view>& items
         if (parts.size() < 2 || parts[0] != DataUtils::dataSaveTimeKey) {
             continue;
         }
+        // A stamp that no clock can have written says nothing of how new the record is.
         const std::optional<std::int64_t> stamp = ParseNumber<std::int64_t>(parts[1]);
-        if (!stamp) {
+        if (!stamp || !TimeUtils::CanBeStamp(*stamp)) {
             return std::nullopt;
         }
         oldest = std::min(oldest.value_or(*stamp), *stamp);
@@ -139,8 +141,19 @@ std::optional<std::int64_t> ReadStamp(const std::vector<std::string_view>& items
     return oldest;
 }
 
+/// The save's own change stamp, as far as it can be believed. One that lies ahead of the clock was written by a clock
+/// that was wrong then or is wrong now, so when the device last truly wrote is unknown: it counts as none, and a cloud
+/// record that bears a stamp that can be true is taken over it, since another device may have written the record
+/// after this one. Bringing it back to now would lose that record, which is always older than now.
 std::int64_t LocalStamp() {
-    return ParseNumber<std::int64_t>(DataUtils::GetStringData(DataUtils::dataSaveTimeKey)).value_or(0);
+    const std::int64_t stamp =
+        ParseNumber<std::int64_t>(DataUtils::GetStringData(DataUtils::dataSaveTimeKey)).value_or(0);
+    if (stamp > TimeUtils::GetCurTimeStamp()) {
+        Log::Warning(
+            fmt::format("The save's change stamp {} lies ahead of the clock, so the cloud record is taken", stamp));
+        return 0;
+    }
+    return stamp;
 }
 
 void MergeValue(std::string_view key, std::string_view value, RefusalLog& refusals) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,8 @@
 
 namespace bellhop {
 
-/// What the cloud record needs from above the save store: the backend, and the ids of the per-id keys. The app
-/// supplies it.
+/// What the cloud record and the stored times need from above the save store: the backend, the ids of the per-id keys
+/// and the periods of the tables. The app supplies it.
 class CloudSource : public Service<CloudSource> {
 public:
     using Ids = std::vector<std::string>;
@@ -37,6 +38,10 @@ public:
     /// Whether the tables can hold a value of that kind from a downloaded record; `id` is its key's id, for the
     /// values that depend on it.
     virtual bool CanHold(CloudValue kind, int value, std::string_view id) const = 0;
+
+    /// The seconds of that period, for the object that `id` names where it depends on one; nothing where the tables
+    /// know no such object.
+    virtual std::optional<double> Seconds(TimePeriod period, std::string_view id) const = 0;
 
     /// The player has not got beyond the very first level, so there is nothing worth a record that may exist already.
     virtual bool OnFirstLevel() const = 0;

@@ -54,6 +54,26 @@ enum class CloudValue : std::uint8_t {
 /// What follows the "_" of a per-id key.
 enum class CloudId : std::uint8_t { None, Hotel, Installation, Task, Item, GiftCode, ComeBackReward };
 
+/// The period of a stored next reset or end, which only the tables know: how far ahead of the clock it may truly lie.
+enum class TimePeriod : std::uint8_t {
+    /// A day: the daily resets and the contests of a day.
+    Day,
+    /// A day and the wait of the free gifts' first: the next free gift, which after the day's last is tomorrow's first.
+    FreeGiftChain,
+    /// The recovery of one point of energy.
+    EnergyRecovery,
+    /// The saving pot's opening.
+    SavingPotOpen,
+    /// The saving pot's opening and the longest wait for the next.
+    SavingPotCycle,
+    /// The profit of the hotel that the key names.
+    HotelProfit,
+    /// The longest delivery of the installation that the key names.
+    Delivery,
+    /// The longest season of the battle pass.
+    BattlePassSeason,
+};
+
 /// Describes one key of the save.
 struct DataKey {
     std::string_view key;

@@ -5,7 +5,9 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/ZLogger.h"
+#include "framework/save/CloudSource.h"
 #include "framework/save/PlayerBaseData.h"
+#include "framework/save/StoredTimes.h"
 #include "framework/time/TimeUtils.h"
 
 namespace bellhop {
@@ -92,6 +94,8 @@ void DataUtils::SetModelLoader(Action loadModels) {
 
 void DataUtils::InitCompontentsData() {
     Instance().dataAsyncEnd_ = true;
+    // Before any model reads them: one start against a wrong clock would otherwise hold a countdown for years.
+    StoredTimes::BringBack(CloudSource::Get());
     Instance().loadModels_();
     // Only now, because the come-back event reads the previous value while it loads.
     SaveData(PlayerPrefsKey::LastOfflineTime, TimeUtils::GetCurTimeForString());

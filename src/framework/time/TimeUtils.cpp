@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuildYear.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -12,14 +13,17 @@
 #include "framework/core/ZLogger.h"
 #include "framework/events/EvtManager.h"
 #include "framework/time/HttpDate.h"
+#include "framework/time/YearMade.h"
 
 namespace bellhop {
 namespace {
 
 constexpr std::size_t kStoredTimeLength = 14;
-/// This version was made in this year, so no true clock reads earlier; nor is it played as many years after.
-constexpr int kYearMade = 2026;
+/// This version was made in this year, so no true clock reads earlier; nor is it played as many years after. The build
+/// says which year it was made in.
+constexpr int kYearMade = BELLHOP_BUILD_YEAR;
 constexpr int kYearsPlayed = 30;
+
 /// How much of a malformed date the log quotes.
 constexpr std::size_t kQuotedLength = 100;
 
@@ -111,12 +115,20 @@ std::string TimeUtils::ConvertTimeToHHMMSS(float seconds) {
                        whole % kSecondsPerMinute);
 }
 
+int YearMade() {
+    return kYearMade;
+}
+
 bool TimeUtils::CanBeNow(DateTime time) {
     return DateTime(kYearMade, 1, 1) <= time && time < EndOfClocks();
 }
 
 DateTime TimeUtils::LatestTime() {
     return EndOfClocks().AddSeconds(-1);
+}
+
+bool TimeUtils::CanBeStamp(std::int64_t unixSeconds) {
+    return unixSeconds > 0 && unixSeconds < EndOfClocks().ToUnix();
 }
 
 DateTime TimeUtils::FormattingGMT(std::string_view gmt) {

@@ -60,6 +60,9 @@ public:
     /// The last second that such a clock can read.
     static DateTime LatestTime();
 
+    /// Whether a clock may have written these Unix seconds: one of a build before this one included, so any after 1970.
+    static bool CanBeStamp(std::int64_t unixSeconds);
+
     /// The local time of an HTTP date; the device's time, after an error in the log, when it is malformed, and after a
     /// warning when it cannot be now.
     static DateTime FormattingGMT(std::string_view gmt);

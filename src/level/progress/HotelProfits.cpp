@@ -65,6 +65,11 @@ void HotelProfits::FixedUpdate() {
                                     : std::to_string(RateOf(selectHotelId).gold));
 }
 
+std::optional<int> HotelProfits::PeriodHours(int hotel) const {
+    const auto found = rates_.find(hotel);
+    return found != rates_.end() ? std::optional(found->second.hours) : std::nullopt;
+}
+
 HotelProfits::Rate HotelProfits::RateOf(int hotel) const {
     const auto found = rates_.find(hotel);
     return found != rates_.end() ? found->second : Rate();

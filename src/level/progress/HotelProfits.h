@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/core/ZProperty.h"
@@ -21,6 +22,9 @@ public:
 
     /// Collects the gold of the selected hotel, if it is due.
     void ReceivedProfit();
+
+    /// The hours of the hotel's period; nothing for a hotel that pays no profit.
+    std::optional<int> PeriodHours(int hotel) const;
 
     /// Starts the hotel's next period now.
     void UpdateHotelProfitTime(int hotel);

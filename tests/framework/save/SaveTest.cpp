@@ -1,6 +1,8 @@
 #include "framework/save/DataUtils.h"
 #include "framework/save/PlayerBaseData.h"
+#include "framework/save/StoredTimes.h"
 #include "framework/time/TimeUtils.h"
+#include "tests/framework/save/FakeCloud.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
@@ -35,6 +37,7 @@ TEST_F(SaveTest, OnlySyncedWritesDuringPlayStampTheChangeTime) {
     DataUtils::SaveData(Key::LastOfflineTime, "20200101000000");
     EXPECT_EQ(stamp(), "");
 
+    const FakeCloud cloud;
     std::string seenByModels;
     DataUtils::SetModelLoader({kUnowned, [&] { seenByModels = DataUtils::GetStringData(Key::LastOfflineTime); }});
     DataUtils::InitCompontentsData();
@@ -86,6 +89,44 @@ TEST_F(SaveTest, RenamingRefusesReservedCharactersAndTakenNames) {
         EXPECT_FALSE(player.ChangeName(name)) << name;
     }
     EXPECT_EQ(DataUtils::GetStringData(Key::RoleName), "rival");
+}
+
+TEST_F(SaveTest, EveryStoredTimeSaysHowFarAheadItMayLieAndIsBroughtBackFromBeyondAtTheStartOfPlay) {
+    for (const DataKey& entry : Key::GetDataKeyDic()) {
+        if (entry.cloudValue == CloudValue::Time) {
+            EXPECT_NE(StoredTimes::Find(entry.key), nullptr) << entry.key;
+        }
+    }
+    EXPECT_EQ(StoredTimes::Find("signcount"), nullptr);
+
+    // The clock reads 12:00; the fake's periods are an hour.
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* started;
+    };
+    const Case cases[] = {
+        {"signtime", "20500101000000", "20260305120000"},
+        {"TodayComplate_SignWin", "20260305120001", "20260305120000"},
+        {"lastlogintime", "20260305115959", "20260305115959"},
+        {"energyupdatetime", "20500101000000", "20260305130000"},
+        {"hotelprofittime_11", "20260305125959", "20260305125959"},
+        {"savingpotendtime", "20260306000000", "20260305130000"},
+        {"upgradeitemtime_7", "20260306000000", "20260305130000"},
+        {"receivedfreegifttime", "20260305130001", "20260305130000"},
+        {"unlimitedenergyendtime", "20500101000000", "20500101000000"},
+        {"energyupdatetimes", "20500101000000", "20500101000000"},
+        {"signtime", "not-a-date", "not-a-date"},
+    };
+    for (const Case& time : cases) {
+        SCOPED_TRACE(time.key);
+        Preferences::SetString(time.key, time.stored);
+        const FakeCloud cloud;
+        DataUtils::SetModelLoader({kUnowned, [] {}});
+        DataUtils::InitCompontentsData();
+        EXPECT_EQ(Preferences::GetString(time.key), time.started);
+        DataUtils::DeleteAll();
+    }
 }
 
 }  // namespace

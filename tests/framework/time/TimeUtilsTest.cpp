@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include "framework/events/EvtManager.h"
 #include "framework/time/HttpDate.h"
 #include "framework/time/TimeUtils.h"
+#include "framework/time/YearMade.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace bellhop {
@@ -68,9 +72,12 @@ TEST_F(TimeUtilsTest, Countdowns) {
 }
 
 TEST_F(TimeUtilsTest, HttpDatesBecomeLocalTimeAndBadOnesTheDevicesTime) {
-    for (const char* text : {"Fri, 18 Dec 2026 02:45:31 GMT", "Fri, 18 Dec 2026 10:45:31 +08:00",
-                             "Thu, 17 Dec 2026 23:15:31 GMT-0330", "2026-12-18 10:45:31"}) {
-        EXPECT_EQ(TimeUtils::FormattingGMT(text).ToString(), "2026-12-18 10:45:31") << text;
+    // In the year of the build, which is the first whose dates are believed.
+    const int year = YearMade();
+    for (const std::string& text :
+         {fmt::format("Fri, 18 Dec {} 02:45:31 GMT", year), fmt::format("Fri, 18 Dec {} 10:45:31 +08:00", year),
+          fmt::format("Thu, 17 Dec {} 23:15:31 GMT-0330", year), fmt::format("{}-12-18 10:45:31", year)}) {
+        EXPECT_EQ(TimeUtils::FormattingGMT(text).ToString(), fmt::format("{}-12-18 10:45:31", year)) << text;
     }
     for (const char* text : {"", "soon", "Fri, 18 Dec 2026", "Fri, 18 Dec 2026 02:45:31 XYZ"}) {
         EXPECT_EQ(TimeUtils::FormattingGMT(text), DateTime::DeviceNow()) << text;
@@ -79,11 +86,20 @@ TEST_F(TimeUtilsTest, HttpDatesBecomeLocalTimeAndBadOnesTheDevicesTime) {
 }
 
 TEST_F(TimeUtilsTest, AServerDateThatCannotBeNowGivesWayToTheDevicesTime) {
-    // The device reads 5 March 2026; a server is believed in any year that this version can be played in.
-    const std::pair<const char*, bool> cases[] = {
-        {"Thu, 01 Jan 2026 00:00:00 GMT", true},  {"Sat, 31 Dec 2055 15:59:59 GMT", true},
-        {"Fri, 18 Dec 2026 02:45:31 GMT", true},  {"Wed, 31 Dec 2025 15:59:59 GMT", false},
-        {"Sun, 09 Sep 2001 01:46:40 GMT", false}, {"Sat, 31 Dec 2055 16:00:00 GMT", false},
+    // A server is believed in any year that this version can be played in: from the start of the year of the build,
+    // local time, for thirty years. The build takes its year as it is set up, which is the year in which this test was
+    // compiled or, across a new year, the one before.
+    const int year = YearMade();
+    constexpr std::size_t kYearInDate = 7;
+    const int compiled = std::stoi(std::string(__DATE__).substr(kYearInDate));
+    EXPECT_THAT(year, testing::AnyOf(compiled, compiled - 1));
+    const std::pair<std::string, bool> cases[] = {
+        {fmt::format("{}-01-01 00:00:00", year), true},
+        {fmt::format("Wed, 31 Dec {} 15:59:59 GMT", year + 29), true},
+        {fmt::format("Fri, 18 Dec {} 02:45:31 GMT", year), true},
+        {fmt::format("Wed, 31 Dec {} 15:59:59 GMT", year - 1), false},
+        {"Sun, 09 Sep 2001 01:46:40 GMT", false},
+        {fmt::format("Wed, 31 Dec {} 16:00:00 GMT", year + 29), false},
         {"Fri, 31 Dec 9999 15:59:59 GMT", false},
     };
     const auto warnings = [this] {

@@ -1,4 +1,7 @@
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Node.h"
@@ -11,6 +14,8 @@
 #include "level/installation/HotelInstallation.h"
 #include "level/inventory/ItemComponent.h"
 #include "level/inventory/ItemId.h"
+#include "playtest/driver/ScratchFolder.h"
+#include "tests/support/FrameworkTest.h"
 #include "tests/support/GameTest.h"
 #include "ui/window/WindowMgr.h"
 
@@ -45,7 +50,21 @@ protected:
         )");
     }
 
-    /// Replaces the time that the running delivery still takes.
+    /// From the start of play, the shipped tables but for the room's delivery to level 3, which takes 100 minutes, so
+    /// that a video can halve it rather than end it at once.
+    void UseALongDelivery() {
+        constexpr std::string_view kTable = "hotels/Chapter11_installation.csv";
+        constexpr std::string_view kShipped = "\"0,30,300\"";
+        constexpr std::string_view kLong = "\"0,6000,300\"";
+        std::ifstream shipped(ShippedDataFolder() / kTable, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(shipped), {}};
+        const std::size_t durations = text.find(kShipped, text.find("\n11002,"));
+        ASSERT_NE(durations, std::string::npos);
+        tables_.Write(std::string(kTable), text.replace(durations, kShipped.size(), kLong));
+        driver.Options().data = tables_.Path();
+    }
+
+    /// Replaces the time that the running delivery still takes, which the tables must allow.
     void DeliverIn(int minutes) {
         driver.EnsurePlaying();
         const DateTime arrival = TimeUtils::GetCurrentTime().AddSeconds(minutes * 60);
@@ -63,6 +82,8 @@ protected:
         }
         return 0;
     }
+
+    ScratchFolder tables_;
 };
 
 TEST_F(UpgradeWinTest, APaidUpgradeWaitsAcrossARestartAndChangesTheRoomInTheNextLevel) {
@@ -93,6 +114,7 @@ TEST_F(UpgradeWinTest, APaidUpgradeWaitsAcrossARestartAndChangesTheRoomInTheNext
 }
 
 TEST_F(UpgradeWinTest, VideosHalveTheWaitTheFirstForFreeAndDiamondsEndIt) {
+    UseALongDelivery();
     DeliverIn(100);
     Play("host playRewardVideo fail");
     OpenRoom();
@@ -156,10 +178,11 @@ TEST_F(UpgradeWinTest, AKillAsTheExchangeTakesThePriceKeepsTheDeliveryItPaidFor)
 
 TEST_F(UpgradeWinTest, APrivilegeLeavesTheDeliveriesOfHotelsNotVisitedInThisRunAlone) {
     // The upload of the save after a level reads every open hotel's installations.
+    UseALongDelivery();
     Play(R"(
         set chapterprogress_11 11121
         set chapterprogress_12 12102
-        set upgradeitemtime_11002 20260306120000
+        set upgradeitemtime_11002 20260305134000
         hub
         start-level
         play-level
@@ -167,7 +190,7 @@ TEST_F(UpgradeWinTest, APrivilegeLeavesTheDeliveriesOfHotelsNotVisitedInThisRunA
         hub
     )");
     ItemComponent::Instance().AddItemNum(ItemId::InstantDelivery, 1);
-    Play("wait 2\nexpect upgradeitemtime_11002 20260306120000\nexpect upgradeitemlevel_11002 2");
+    Play("wait 2\nexpect upgradeitemtime_11002 20260305134000\nexpect upgradeitemlevel_11002 2");
     EXPECT_THAT(UpgradeCompontents::Instance().upOverList, testing::IsEmpty());
 }
 
@@ -184,7 +207,15 @@ TEST_F(UpgradeWinTest, DeliveriesDueTogetherComeAsOneList) {
     EXPECT_FALSE(WindowMgr::Instance().PopPanelHasChildShow());
 }
 
+TEST_F(UpgradeWinTest, ADeliveryThatAWrongClockPutBeyondTheTablesArrivesWithinTheirLongestAfterAStart) {
+    // The room's longest delivery in the shipped tables is five minutes.
+    Play("set upgradeitemtime_11002 20260306120000\nhub\nexpect upgradeitemlevel_11002 2");
+    EXPECT_NEAR(UpgradeCompontents::Instance().SecondsLeft(kRoom), 300, 2);
+    Play("wait 310\nuntil ExpressWin\ntap ExpressWin/btnReceive\nexpect upgradeitemlevel_11002 3");
+}
+
 TEST_F(UpgradeWinTest, NoTickOutlivesTheWindow) {
+    UseALongDelivery();
     DeliverIn(10);
     OpenRoom();
     Play(R"(

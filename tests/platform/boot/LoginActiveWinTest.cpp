@@ -171,10 +171,14 @@ TEST_F(BootTest, ADownloadThatTheStoreRefusesStopsTheBootAndWritesNothingOver) {
     // The account on a new device, whose save is untouched but for the consent.
     UseASecondDevice();
     Play("host isReadyLogin ok\nlaunch\ntap SurePopWin/btnSure\nsee btnPlayGame\nclose");
-    // Refusals, and records that the game cannot have written: a number, and a text without a change stamp.
-    for (const char* refusal : {R"({"code":"1","message":"busy"})", R"({"code":"1","data":{"PlayerSaveData":""}})",
-                                R"({"code":"0","data":{"PlayerSaveData":12345}})",
-                                R"({"code":"0","data":{"PlayerSaveData":"gold;31337"}})"}) {
+    // Refusals, and records that the game cannot have written: a number, a text without a change stamp, and stamps that
+    // no clock can have written.
+    for (const char* refusal :
+         {R"({"code":"1","message":"busy"})", R"({"code":"1","data":{"PlayerSaveData":""}})",
+          R"({"code":"0","data":{"PlayerSaveData":12345}})", R"({"code":"0","data":{"PlayerSaveData":"gold;31337"}})",
+          R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;-1|gold;31337"}})",
+          R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;0|gold;31337"}})",
+          R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;9223372036854775807|gold;31337"}})"}) {
         SCOPED_TRACE(refusal);
         Play("launch\nsee btnPlayGame");
         ScriptedBackend::Install(driver.Options().engine.profile,
@@ -212,7 +216,7 @@ TEST_F(BootTest, ARecordOfAbsurdValuesLeavesTheSaveAsItWasAndPlayGoesOn) {
     Play("set chapterprogress_11 11105\nset gold 350\nset signtime 20260304120000");
     LaunchToButtons();
     FakeServer::Install().answer.body =
-        R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;99999999999|chapterprogress_11;99999999|)"
+        R"({"code":"0","data":{"PlayerSaveData":"DataSaveTimeKey;1900000000|chapterprogress_11;99999999|)"
         R"(gold;-5000|energy;-100|signtime;not-a-date|account;EVIL|diamonds;99999999999"}})";
     Play("tap btnPlayGame\ntap HostLogin/btnOk\nuntil MainWin");
     EXPECT_EQ(LevelCompontents::Instance().CurLevel(), 11105);
