@@ -64,21 +64,15 @@ struct AwaitedMend {
     std::string_view fault;
 };
 
-const AwaitedMend kAwaitedMends[] = {
-    {"RecordDownload",
-     {"StampBelowZero", "StampZero", "StampBeyondAnyClock"},
-     "a stamp at or below 0, or beyond any clock, is merged as a stamp, so a device uploads over the record"},
-    {"TwoDevices",
-     {"DateAheadThenHonest"},
-     "a stored time that a wrong server clock put ahead is kept, and a stamp ahead hides the other device's record"},
-};
+/// None waits today; an answer found believed goes here, with its fault, until it is mended.
+const std::vector<AwaitedMend> kAwaitedMends = {};
 
 const AwaitedMend* AwaitedMendOf(std::string_view request, std::string_view answer) {
     const auto names = [&](const AwaitedMend& mend) {
         return mend.request == request && std::ranges::find(mend.answers, answer) != mend.answers.end();
     };
     const auto found = std::ranges::find_if(kAwaitedMends, names);
-    return found == std::end(kAwaitedMends) ? nullptr : &*found;
+    return found == kAwaitedMends.end() ? nullptr : &*found;
 }
 
 /// What the mails of the sweep pay.
