@@ -308,7 +308,11 @@ private:
     }
 
     /// Whether the disk takes the commit that is on its way.
-    bool Admit(bool durable) {
+    Preferences::DiskAnswer Admit(bool durable) {
+        return Takes(durable) ? Preferences::DiskAnswer::Takes : Preferences::DiskAnswer::Refuses;
+    }
+
+    bool Takes(bool durable) {
         if (dead_) {
             return false;
         }

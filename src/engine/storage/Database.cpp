@@ -357,17 +357,21 @@ void Database::Sync() {
     }
     if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
         const int reason = errno;
-        throw StorageError(
-            fmt::format("{}: its log cannot be put on the disk: {}", file_.string(), std::strerror(reason)),
-            StorageError::CauseOf(reason));
+        throw StorageError::LostSync(
+            fmt::format("{}: its log cannot be put on the disk: {}", file_.string(), std::strerror(reason)), reason);
     }
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw StorageError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())),
-                           CauseOfFailure(result, connection_.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE) {
+        return;
     }
+    const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+    if (const int extended = sqlite3_extended_errcode(connection_.get());
+        extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_DIR_FSYNC) {
+        throw StorageError::LostSync(message, sqlite3_system_errno(connection_.get()));
+    }
+    throw StorageError(message, CauseOfFailure(result, connection_.get()));
 }
 
 }  // namespace bellhop

@@ -398,7 +398,7 @@ TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWro
     bool refuse = false;
     Preferences preferences(profile.Path(), [&](bool durable) {
         asked.push_back(durable);
-        return !refuse;
+        return refuse ? Preferences::DiskAnswer::Refuses : Preferences::DiskAnswer::Takes;
     });
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::CommitFrame());
@@ -413,13 +413,44 @@ TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWro
     EXPECT_THAT(asked, ElementsAre(false, true, true));
 }
 
+TEST(Preferences, AfterASyncThatFailedTheWholeSaveIsWrittenAgainBeforeAnySyncIsToldOf) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    std::vector<bool> asked;
+    bool losesSync = false;
+    int told = 0;
+    Preferences preferences(profile.Path(), [&](bool durable) {
+        asked.push_back(durable);
+        return std::exchange(losesSync, false) ? Preferences::DiskAnswer::LosesSync : Preferences::DiskAnswer::Takes;
+    });
+    Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
+    Preferences::SetInt("gold", 7);
+    ASSERT_TRUE(Preferences::CommitFrame());
+    // Another program writes a key into the save that the game does not hold.
+    Database(profile.Path() / "preferences.db").Run("INSERT INTO preferences VALUES ('only in the file', 1)");
+
+    // The sync that was to put the frame on the disk fails, and the system may have dropped the frame.
+    losesSync = true;
+    EXPECT_FALSE(Preferences::Commit());
+    EXPECT_TRUE(Preferences::Failing());
+    // The next commit writes all that the game holds, and only one that waits for the disk after it tells.
+    EXPECT_TRUE(Preferences::CommitFrame());
+    EXPECT_FALSE(Preferences::Failing());
+    EXPECT_EQ(SavedKeys(profile.Path()), "gold=7 ");
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(asked, ElementsAre(false, true, false, true));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("the disk could not put the write on it")));
+}
+
 TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     const ScratchFolder profile;
     const LogCapture log;
     std::vector<bool> asked;
     Preferences preferences(profile.Path(), [&](bool durable) {
         asked.push_back(durable);
-        return true;
+        return Preferences::DiskAnswer::Takes;
     });
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::Commit());
@@ -455,7 +486,7 @@ TEST(Preferences, FramesWaitForTheDiskWhileAskedToAndEachCommitThatWaitsIsToldOf
     {
         Preferences preferences(profile.Path(), [&](bool durable) {
             asked.push_back(durable);
-            return !refuse;
+            return refuse ? Preferences::DiskAnswer::Refuses : Preferences::DiskAnswer::Takes;
         });
         Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
         Preferences::SetInt("gold", 1);
