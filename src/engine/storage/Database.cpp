@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -296,6 +296,7 @@ void Database::SetAside(const StorageError& damage) {
 }
 
 std::vector<Database::Row> Database::Run(Sql sql, std::initializer_list<Value> parameters) {
+    // A file that has left is let go until it is reopened.
     if (!connection_) {
         RefuseMoved();
     }
