@@ -245,8 +245,8 @@ private:
             return;
         }
         const std::string sealed = DecodeForm(request.body)["data"];
-        const auto envelope = JsonFields::ParseObject(
-            AESEncryption::AesDecryptor_Hex(sealed, GameStartConfigs::Instance().cipherKey));
+        const auto envelope =
+            JsonFields::ParseObject(AESEncryption::AesDecryptor_Hex(sealed, GameStartConfigs::Instance().cipherKey));
         const auto key = envelope ? JsonFields::Text(*envelope, "key") : std::nullopt;
         const auto record = envelope ? JsonFields::Text(*envelope, "value") : std::nullopt;
         if (key == DataUtils::playerSaveDataKey && record) {
