@@ -132,6 +132,7 @@ Database::~Database() {
 }
 
 void Database::Reopen() {
+    LetGoIfMoved();
     RefuseUnwritable(file_);
     LetGo();
     Open();
@@ -216,16 +217,21 @@ void Database::RemoveForeignLog() {
     RemoveLeftLog();
 }
 
-void Database::RefuseMoved() {
-    if (connection_ && !file_.empty()) {
-        if (held_.empty()) {
-            NoteHeldFiles();
-        }
-        // The log of the file that left goes at once, as any program that opens the file in its place would read it.
-        if (Moved()) {
-            LetGo();
-        }
+void Database::LetGoIfMoved() {
+    if (!connection_ || file_.empty()) {
+        return;
     }
+    if (held_.empty()) {
+        NoteHeldFiles();
+    }
+    // The log of the file that left goes at once, as any program that opens the file in its place would read it.
+    if (Moved()) {
+        LetGo();
+    }
+}
+
+void Database::RefuseMoved() {
+    LetGoIfMoved();
     if (!connection_) {
         throw StorageError(fmt::format("{}: another file has taken its place", file_.string()),
                            StorageError::Cause::Unwritable);

@@ -67,7 +67,7 @@ public:
     void Transaction(const std::function<void()>& work, bool durable = true);
 
     /// Puts every transaction so far on the disk, as a durable one would. Like every commit, it waits for no program
-    /// that reads the file.
+    /// that reads the file. Where this or a durable transaction cannot sync, the error says that the sync was lost.
     void Sync();
 
 private:
@@ -80,6 +80,7 @@ private:
     void Check(int result) const;
     void NoteHeldFiles();
     void RefuseMoved();
+    void LetGoIfMoved();
     bool Moved() const;
     void LetGo() noexcept;
     void RemoveForeignLog();
