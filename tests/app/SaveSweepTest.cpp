@@ -340,6 +340,7 @@ private:
         return losesSync ? Preferences::DiskAnswer::LosesSync : Preferences::DiskAnswer::Refuses;
     }
 
+    /// Whether the disk takes the commit, which it counts, and before which the run may be killed.
     bool Takes(bool durable) {
         if (dead_) {
             return false;
