@@ -12,9 +12,14 @@
 #include "app/wiring/StandIns.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/data/JsonFields.h"
+#include "engine/net/Form.h"
 #include "engine/storage/Database.h"
+#include "framework/core/GameStartConfigs.h"
 #include "framework/save/DataUtils.h"
 #include "level/fight/FightLogic.h"
+#include "platform/cloud/AESEncryption.h"
+#include "platform/cloud/ApiPath.h"
 #include "platform/sdk/HostProtocol.h"
 #include "playtest/driver/Widgets.h"
 #include "standin/backend/LocalTransport.h"
@@ -58,6 +63,7 @@ protected:
         KillGame();
         counting_ = false;
         profile_.emplace();
+        uploads_.clear();
         driver.Options().engine = start_;
         driver.Options().engine.profile = profile_->Path();
         Play(Flow().save);
@@ -130,7 +136,7 @@ protected:
             moment_ = {.sweep = FailedSweep().value_or(Sweep::Kill), .shown = shown_};
         }
         KillGame();
-        ExpectTheBackendKnowsNoMore();
+        ExpectTheBackendKnowsNoMore(reference);
         counting_ = false;
         failFrom_ = 0;
         reissued_ = false;
@@ -218,19 +224,33 @@ private:
         }
     }
 
-    /// A server must never know more than the device after a kill: the cloud record that the backend holds is no
-    /// later than the save on the disk.
-    void ExpectTheBackendKnowsNoMore() {
-        const std::string prefix = fmt::format("{};", DataUtils::dataSaveTimeKey);
-        const std::string saved = State()[std::string(DataUtils::dataSaveTimeKey)];
+    /// A server must never know more than the device after a kill: the cloud record that the backend holds is what
+    /// the save on the disk held as the record left, value by value. The disk may have gone on since.
+    void ExpectTheBackendKnowsNoMore(const Trace& reference) {
+        const double slack = Slack(reference);
         for (const auto& [where, record] : ReadBackend(profile_->Path())) {
             if (where.second != DataUtils::playerSaveDataKey) {
                 continue;
             }
-            const std::string stamp =
-                record.starts_with(prefix) ? record.substr(prefix.size(), record.find('|') - prefix.size()) : "";
-            EXPECT_LE(ParseNumber<std::int64_t>(stamp).value_or(0), ParseNumber<std::int64_t>(saved).value_or(0))
-                << "the backend holds a record later than the save on the disk: " << record.substr(0, 120);
+            const auto uploaded = std::ranges::find(uploads_, record, &Upload::record);
+            ASSERT_NE(uploaded, uploads_.end()) << "the backend holds a record that never left the game";
+            EXPECT_EQ(RecordDifferences(record, uploaded->disk, slack), "")
+                << "the backend holds a record that the save on the disk did not hold as it left";
+        }
+    }
+
+    /// Notes a cloud record that leaves for the backend with what the save on the disk holds as it leaves.
+    void NoteUploadedRecord(const HttpRequest& request) {
+        if (dead_ || !request.url.ends_with(ApiPath::SaveData)) {
+            return;
+        }
+        const std::string sealed = DecodeForm(request.body)["data"];
+        const auto envelope =
+            JsonFields::ParseObject(AESEncryption::AesDecryptor_Hex(sealed, GameStartConfigs::Instance().cipherKey));
+        const auto key = envelope ? JsonFields::Text(*envelope, "key") : std::nullopt;
+        const auto record = envelope ? JsonFields::Text(*envelope, "value") : std::nullopt;
+        if (key == DataUtils::playerSaveDataKey && record) {
+            uploads_.push_back({*record, ReadSave(profile_->Path())});
         }
     }
 
@@ -280,7 +300,10 @@ private:
             Requested(call.method, nullptr);
         };
         if (LocalTransport* backend = StandIns::Instance().Backend()) {
-            backend->sent = [this, backend](const HttpRequest& request) { Requested(request.url, backend); };
+            backend->sent = [this, backend](const HttpRequest& request) {
+                NoteUploadedRecord(request);
+                Requested(request.url, backend);
+            };
         }
     }
 
@@ -307,8 +330,18 @@ private:
         return failsUntilKilled_ ? Sweep::FailedUntilKilled : Sweep::FailedCommit;
     }
 
-    /// Whether the disk takes the commit that is on its way.
-    bool Admit(bool durable) {
+    /// What the disk does with the commit that is on its way. Every other commit that fails once writes, and loses its
+    /// sync, rather than being refused: the next commit writes the whole save again.
+    Preferences::DiskAnswer Admit(bool durable) {
+        if (Takes(durable)) {
+            return Preferences::DiskAnswer::Takes;
+        }
+        const bool losesSync = !dead_ && !failsUntilKilled_ && failFrom_ % 2 == 1;
+        return losesSync ? Preferences::DiskAnswer::LosesSync : Preferences::DiskAnswer::Refuses;
+    }
+
+    /// Whether the disk takes the commit, which it counts, and before which the run may be killed.
+    bool Takes(bool durable) {
         if (dead_) {
             return false;
         }
@@ -348,6 +381,12 @@ private:
     std::set<std::string, std::less<>> shown_;
     std::vector<std::string> widgetMoments_;
     std::optional<Moment> moment_;
+    /// A cloud record that left for the backend, and what the save on the disk held as it left.
+    struct Upload {
+        std::string record;
+        SaveState disk;
+    };
+    std::vector<Upload> uploads_;
 };
 
 TEST_P(SaveSweepTest, KilledInAnyFrameTheFlowEndsAsIfNeverKilled) {

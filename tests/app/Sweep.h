@@ -104,6 +104,11 @@ using StoredRecords = std::map<std::pair<std::string, std::string>, std::string>
 /// What the stand-in backend of that profile stores; nothing when it has no file yet.
 StoredRecords ReadBackend(const std::filesystem::path& profile);
 
+/// What a cloud record holds otherwise than the save, one line a key: each of its values, its change stamp among them,
+/// must be the one that the save holds under its key, as the record's rules write it; a time may lie `slack` seconds
+/// away.
+std::string RecordDifferences(std::string_view record, const SaveState& save, double slack);
+
 /// Where a run was killed, or its first commit failed: by which sweep, and which windows, or widgets that an excuse
 /// names, had shown in the flow by then.
 struct Moment {

@@ -8,7 +8,9 @@
 #include <set>
 
 #include "app/wiring/StandIns.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Database.h"
+#include "framework/save/DataUtils.h"
 #include "framework/time/TimeUtils.h"
 #include "tests/app/Sweep.h"
 
@@ -45,6 +47,9 @@ constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
     {"giftbagnewopenids", ""},
 };
 
+/// How a key that a state lacks is shown.
+constexpr std::string_view kMissing = "(none)";
+
 /// The key as the catalogue knows it: the part before a per-id suffix.
 std::string_view CataloguedKey(std::string_view key) {
     return key.substr(0, key.find('_'));
@@ -68,7 +73,56 @@ bool IsExcused(const Difference& difference, const SweptFlow& flow, const Moment
     return std::ranges::any_of(kUnequalKeys, holds) || std::ranges::any_of(flow.mayDiffer, holds);
 }
 
+/// The value that the state holds under the key, or what a missing key reads as.
+std::string ValueOf(const SaveState& state, const std::string& key) {
+    if (const auto found = state.find(key); found != state.end()) {
+        return found->second;
+    }
+    const auto fallback = std::ranges::find(kDefaults, key, &std::pair<std::string_view, std::string_view>::first);
+    return fallback == std::end(kDefaults) ? std::string(kMissing) : std::string(fallback->second);
+}
+
+/// What the record writes for a key whose stored value is `stored`, where its rules write another than the stored one.
+std::string AsTheRecordWritesIt(std::string_view key, const std::string& stored) {
+    if (key == DataUtils::dataSaveTimeKey && stored == kMissing) {
+        return "";  // the record always bears the stamp, empty where the device was never stamped
+    }
+    const std::string_view catalogued = CataloguedKey(key);
+    if (catalogued == "upgradeitemlevel" && stored == "0") {
+        return "1";  // an installation's level is at least 1
+    }
+    if ((catalogued == "GuideItem" || catalogued == "giftcode") && !stored.empty()) {
+        return "1";  // a mark, whatever the save holds
+    }
+    return stored;
+}
+
+bool SameOrNear(const std::string& a, const std::string& b, double slack) {
+    if (a == b) {
+        return true;
+    }
+    const std::optional<DateTime> aTime = TimeUtils::TryParse(a);
+    const std::optional<DateTime> bTime = TimeUtils::TryParse(b);
+    return aTime && bTime && std::abs(*aTime - *bTime) <= slack;
+}
+
 }  // namespace
+
+std::string RecordDifferences(std::string_view record, const SaveState& save, double slack) {
+    std::string text;
+    for (const std::string_view item : Split(record, '|')) {
+        const std::vector<std::string_view> parts = Split(item, ';');
+        if (parts.size() < 2) {
+            continue;
+        }
+        const std::string key(parts[0]);
+        const std::string want = AsTheRecordWritesIt(key, ValueOf(save, key));
+        if (!SameOrNear(want, std::string(parts[1]), slack)) {
+            text += fmt::format("\n  {}: {} in the record, {} on the disk", key, parts[1], want);
+        }
+    }
+    return text;
+}
 
 SaveState ReadSave(const std::filesystem::path& profile) {
     SaveState state;
@@ -103,12 +157,8 @@ std::string Differences(const SaveState& reference, const SaveState& state, doub
     }
     std::string text;
     for (const std::string& key : keys) {
-        const auto expected = reference.find(key);
-        const auto found = state.find(key);
-        const auto fallback = std::ranges::find(kDefaults, key, &std::pair<std::string_view, std::string_view>::first);
-        const std::string none = fallback == std::end(kDefaults) ? "(none)" : std::string(fallback->second);
-        const std::string want = expected == reference.end() ? none : expected->second;
-        const std::string got = found == state.end() ? none : found->second;
+        const std::string want = ValueOf(reference, key);
+        const std::string got = ValueOf(state, key);
         if (want == got) {
             continue;
         }

@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -81,6 +85,20 @@ void RefuseUnwritable(const std::filesystem::path& file) {
     }
 }
 
+/// Beside the save, what the game's log and shared memory files are and the file that they were made for, so that a
+/// launch can tell a log that the game left beside a file that has since been replaced.
+constexpr const char* kHeldRecord = "-held";
+constexpr const char* kLogParts[] = {"-wal", "-shm"};
+
+/// What the system knows a file as, whatever its name; nothing when there is no such file.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOf(const std::string& name) {
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::pair<std::uint64_t, std::uint64_t>{status.st_dev, status.st_ino};
+}
+
 }  // namespace
 
 std::int64_t Database::Row::Int(std::size_t column) const {
@@ -109,16 +127,14 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     }
 }
 
+Database::~Database() {
+    LetGo();
+}
+
 void Database::Reopen() {
+    LetGoIfMoved();
     RefuseUnwritable(file_);
-    int moved = 0;
-    if (connection_) {
-        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    }
-    connection_.reset();
-    if (moved != 0) {
-        RemoveLeftLog();
-    }
+    LetGo();
     Open();
 }
 
@@ -126,6 +142,7 @@ void Database::Open() {
     held_.clear();
     if (!file_.empty()) {
         RefuseUnwritable(file_);
+        RemoveForeignLog();
     }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file_.empty() ? ":memory:" : file_.c_str(), &connection);
@@ -148,41 +165,120 @@ void Database::Open() {
 
 void Database::NoteHeldFiles() {
     std::vector<HeldFile> held;
-    for (const char* part : {"-wal", "-shm"}) {
-        struct stat status {};
-        if (const std::string name = file_.string() + part; stat(name.c_str(), &status) == 0) {
-            held.push_back({name, status.st_dev, status.st_ino});
+    for (const char* part : kLogParts) {
+        if (const std::string name = file_.string() + part; const auto identity = IdentityOf(name)) {
+            held.push_back({name, identity->first, identity->second});
         }
     }
+    const auto identity = IdentityOf(file_.string());
     // SQLite makes the two at the first read or write in write-ahead mode, and holds them until it closes.
-    if (held.size() == 2) {
-        held_ = std::move(held);
+    if (held.size() != 2 || !identity) {
+        return;
     }
+    held_ = std::move(held);
+    std::string record = fmt::format("{} {}", identity->first, identity->second);
+    for (const HeldFile& each : held_) {
+        record += fmt::format(" {} {}", each.device, each.inode);
+    }
+    const std::string recordName = file_.string() + kHeldRecord;
+    if (std::ifstream old(recordName); std::string(std::istreambuf_iterator<char>(old), {}) == record) {
+        return;
+    }
+    // A record that cannot be written only leaves the next launch unable to tell a log left beside a replaced file.
+    std::ofstream(recordName, std::ios::trunc) << record;
 }
 
-void Database::RefuseMoved() {
-    if (file_.empty()) {
+bool Database::Own(const HeldFile& held) {
+    return IdentityOf(held.name) == std::pair<std::uint64_t, std::uint64_t>{held.device, held.inode};
+}
+
+void Database::RemoveForeignLog() {
+    const std::string recordName = file_.string() + kHeldRecord;
+    std::ifstream record(recordName);
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    if (!(record >> device >> inode)) {
+        return;
+    }
+    std::vector<HeldFile> held;
+    for (const char* part : kLogParts) {
+        HeldFile& each = held.emplace_back(HeldFile{file_.string() + part});
+        record >> each.device >> each.inode;
+    }
+    if (!record || IdentityOf(file_.string()) == std::pair{device, inode}) {
+        return;
+    }
+    // The game was killed beside a file that has since been replaced, or removed: SQLite would read that file's log
+    // into the one that took its place. A log that another program has made since is left as it is.
+    if (std::ranges::any_of(held, Own)) {
+        Log::Warning(fmt::format("{}: the log of the file that it replaced is removed", file_.string()));
+    }
+    held_ = std::move(held);
+    RemoveLeftLog();
+}
+
+void Database::LetGoIfMoved() {
+    if (!connection_ || file_.empty()) {
         return;
     }
     if (held_.empty()) {
         NoteHeldFiles();
     }
-    int moved = 0;
-    Check(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved));
-    if (moved != 0) {
+    // The log of the file that left goes at once, as any program that opens the file in its place would read it.
+    if (Moved()) {
+        LetGo();
+    }
+}
+
+void Database::RefuseMoved() {
+    LetGoIfMoved();
+    if (!connection_) {
         throw StorageError(fmt::format("{}: another file has taken its place", file_.string()),
                            StorageError::Cause::Unwritable);
+    }
+}
+
+bool Database::Moved() const {
+    int moved = 0;
+    Check(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved));
+    return moved != 0;
+}
+
+void Database::LetGo() noexcept {
+    if (!connection_) {
+        return;
+    }
+    bool moved = false;
+    try {
+        moved = !file_.empty() && Moved();
+    } catch (const StorageError& error) {
+        Log::Error(error.what());
+    }
+    // A file that has left takes no checkpoint as it closes, so SQLite leaves its log where it was.
+    connection_.reset();
+    if (moved) {
+        RemoveLeftLog();
+    } else if (!std::ranges::any_of(held_, Own)) {
+        // SQLite removed its log as it closed.
+        ForgetHeldFiles();
     }
 }
 
 void Database::RemoveLeftLog() {
     // SQLite leaves the log of a file that has moved where it was, and would read it into the file that took its place.
     for (const HeldFile& held : held_) {
-        struct stat status {};
-        if (stat(held.name.c_str(), &status) == 0 && status.st_dev == held.device && status.st_ino == held.inode) {
+        if (Own(held)) {
             std::error_code ignored;
             std::filesystem::remove(held.name, ignored);
         }
+    }
+    ForgetHeldFiles();
+}
+
+void Database::ForgetHeldFiles() {
+    if (!held_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(file_.string() + kHeldRecord, ignored);
     }
     held_.clear();
 }
@@ -206,6 +302,10 @@ void Database::SetAside(const StorageError& damage) {
 }
 
 std::vector<Database::Row> Database::Run(Sql sql, std::initializer_list<Value> parameters) {
+    // A file that has left is let go until it is reopened.
+    if (!connection_) {
+        RefuseMoved();
+    }
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
@@ -228,7 +328,7 @@ std::vector<Database::Row> Database::Run(Sql sql, std::initializer_list<Value> p
 }
 
 int Database::Changes() const {
-    return sqlite3_changes(connection_.get());
+    return connection_ ? sqlite3_changes(connection_.get()) : 0;
 }
 
 void Database::Transaction(const std::function<void()>& work, bool durable) {
@@ -264,17 +364,21 @@ void Database::Sync() {
     }
     if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
         const int reason = errno;
-        throw StorageError(
-            fmt::format("{}: its log cannot be put on the disk: {}", file_.string(), std::strerror(reason)),
-            StorageError::CauseOf(reason));
+        throw StorageError::LostSync(
+            fmt::format("{}: its log cannot be put on the disk: {}", file_.string(), std::strerror(reason)), reason);
     }
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw StorageError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())),
-                           CauseOfFailure(result, connection_.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE) {
+        return;
     }
+    const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+    if (const int extended = sqlite3_extended_errcode(connection_.get());
+        extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_DIR_FSYNC) {
+        throw StorageError::LostSync(message, sqlite3_system_errno(connection_.get()));
+    }
+    throw StorageError(message, CauseOfFailure(result, connection_.get()));
 }
 
 }  // namespace bellhop

@@ -40,10 +40,15 @@ public:
     /// "<name>.damaged-<n>" and replaced by an empty one. A file that may not be written is refused, as it could keep
     /// nothing.
     explicit Database(const std::filesystem::path& file = {});
+    /// Removes the log and shared memory files that the game held beside a file that another has replaced.
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// Opens the file at its path again, with the checks of the first opening, once a commit has found it read-only or
     /// replaced by another. A damaged file is reported and left where it is. Until this succeeds the database may not
-    /// be used; it changes nothing when the file is refused as one that may not be written.
+    /// be used; it changes nothing when the file is refused as one that may not be written. The log of a replaced file
+    /// goes as soon as a commit sees the replacement, whatever the reopening says.
     void Reopen();
 
     /// Where the damaged file that this one replaced is kept; empty when the file could be read.
@@ -57,11 +62,12 @@ public:
 
     /// Keeps all that `work` writes or, when it throws, none of it. A durable transaction is on the disk when this
     /// returns, with all before it; any other survives the process being killed, but a power cut may lose it. A file
-    /// that another has replaced at its path takes no transaction, which would be lost with it.
+    /// that another has replaced at its path takes no transaction, which would be lost with it: the database then lets
+    /// the file go, with its log, until it is reopened.
     void Transaction(const std::function<void()>& work, bool durable = true);
 
     /// Puts every transaction so far on the disk, as a durable one would. Like every commit, it waits for no program
-    /// that reads the file.
+    /// that reads the file. Where this or a durable transaction cannot sync, the error says that the sync was lost.
     void Sync();
 
 private:
@@ -74,7 +80,12 @@ private:
     void Check(int result) const;
     void NoteHeldFiles();
     void RefuseMoved();
+    void LetGoIfMoved();
+    bool Moved() const;
+    void LetGo() noexcept;
+    void RemoveForeignLog();
     void RemoveLeftLog();
+    void ForgetHeldFiles();
 
     /// A log or shared memory file that the connection holds, as the system names it.
     struct HeldFile {
@@ -82,6 +93,9 @@ private:
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
     };
+
+    /// Whether the file at that name is still the one that the game held.
+    static bool Own(const HeldFile& held);
 
     std::filesystem::path file_;
     std::filesystem::path keptDamagedAs_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -141,13 +142,18 @@ bool Preferences::Flush(bool durable) {
         return true;
     }
     try {
-        if (gate_ && !gate_(durable)) {
+        const DiskAnswer answer = gate_ ? gate_(durable) : DiskAnswer::Takes;
+        if (answer == DiskAnswer::Refuses) {
             throw StorageError("the disk refused the write");
         }
-        if (nothingNew) {
+        const bool syncs = answer == DiskAnswer::Takes;
+        if (!nothingNew) {
+            Write(durable && syncs);
+        } else if (syncs) {
             database_.Sync();
-        } else {
-            Write(durable);
+        }
+        if (!syncs) {
+            throw StorageError::LostSync("the disk could not put the write on it", EIO);
         }
     } catch (const StorageError& error) {
         // Every frame tries again, so only the first failure of a run of them is logged, and a damaged file that a
@@ -156,7 +162,7 @@ bool Preferences::Flush(bool durable) {
         if (!std::exchange(failing_, true) || (error.Damaged() && before != StorageError::Cause::Damaged)) {
             Log::Error(fmt::format("the game cannot be saved: {}", error.what()));
         }
-        reopen_ = reopen_ || error.cause() == StorageError::Cause::Unwritable;
+        reopen_ = reopen_ || error.cause() == StorageError::Cause::Unwritable || error.SyncLost();
         return false;
     }
     changed_.clear();
@@ -172,8 +178,8 @@ void Preferences::Write(bool durable) {
         database_.Transaction([this] { WriteChanges(); }, durable);
         return;
     }
-    // The file may be another now, restored from an older save, or a new one: it is made to hold what the game holds,
-    // neither more nor less.
+    // The file may be another now, restored from an older save, or a new one, or the system may have dropped what a
+    // failed sync was to cover: it is made to hold what the game holds, neither more nor less.
     database_.Reopen();
     CreateTables(database_);
     database_.Transaction([this] { WriteAll(); }, durable);

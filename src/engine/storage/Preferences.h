@@ -19,9 +19,19 @@ namespace bellhop {
 /// last one on disk together, so a crash leaves all of a frame or none of it.
 class Preferences : public Service<Preferences> {
 public:
-    /// Asked before each commit that has something to write, with whether it waits for the disk; a commit fails when
-    /// it answers false, as on a full or failing disk. Tests use it to fail the commit of their choice.
-    using DiskGate = std::function<bool(bool durable)>;
+    /// What the disk does with a commit.
+    enum class DiskAnswer {
+        Takes,
+        /// The commit fails and writes nothing, as on a full or failing disk.
+        Refuses,
+        /// The commit writes, but what it was to put on the disk cannot be: its sync fails, as after an input or
+        /// output error, and the system may drop what it covered.
+        LosesSync,
+    };
+
+    /// Asked before each commit that has something to write, with whether it waits for the disk. Tests use it to fail
+    /// the commit of their choice.
+    using DiskGate = std::function<DiskAnswer(bool durable)>;
 
     /// With an empty path nothing outlives the object. Throws StorageError when the profile cannot be opened or
     /// another game has it.
@@ -89,7 +99,8 @@ private:
     bool failing_ = false;
     /// Why the latest commit failed, while the game is failing.
     StorageError::Cause failure_ = StorageError::Cause::Other;
-    /// Whether the save was found read-only or replaced, so that the next commit opens it again and writes it whole.
+    /// Whether the save was found read-only or replaced, or a sync failed, so that the next commit opens it again and
+    /// writes it whole: nothing that a failed sync covered counts as on the disk, even after a later sync succeeds.
     bool reopen_ = false;
     /// Whether a commit that did not wait for the disk has written since the last one that did.
     bool unsynced_ = false;

@@ -29,11 +29,21 @@ public:
     /// The cause for which the system reported an error number such as ENOSPC.
     static Cause CauseOf(int errorNumber);
 
+    /// Writes that could not be put on the disk. The system may then have dropped them, and says so only once: a sync
+    /// that succeeds later does not cover them.
+    static StorageError LostSync(const std::string& message, int errorNumber) {
+        StorageError error(message, CauseOf(errorNumber));
+        error.lostSync_ = true;
+        return error;
+    }
+
     Cause cause() const { return cause_; }
     bool Damaged() const { return cause_ == Cause::Damaged; }
+    bool SyncLost() const { return lostSync_; }
 
 private:
     Cause cause_;
+    bool lostSync_ = false;
 };
 
 }  // namespace bellhop

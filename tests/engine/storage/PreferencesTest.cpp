@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -154,6 +155,28 @@ std::string SavedKeys(const std::filesystem::path& profile) {
     return keys;
 }
 
+/// Whether the save has a log or shared memory file beside it.
+std::string LogBeside(const std::filesystem::path& save) {
+    const bool any = std::filesystem::exists(save.string() + "-wal") || std::filesystem::exists(save.string() + "-shm");
+    return any ? "a log beside, " : "no log beside, ";
+}
+
+/// The gold in the save, read past the game by a program that opens it for reading only.
+std::string GoldAsAnotherProgramReadsIt(const std::filesystem::path& save) {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(save.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    std::string gold = "nothing";
+    sqlite3_exec(
+        connection, "SELECT value FROM preferences WHERE key = 'gold'",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = std::string("gold ") + values[0];
+            return 0;
+        },
+        &gold, nullptr);
+    sqlite3_close(connection);
+    return gold;
+}
+
 TEST(Preferences, ASaveReplacedInPlayByAReadOnlyCopyIsWrittenWholeOnceItMayBe) {
     for (const bool madeWritable : {true, false}) {
         const ScratchFolder profile;
@@ -185,6 +208,10 @@ TEST(Preferences, ASaveReplacedInPlayByAReadOnlyCopyIsWrittenWholeOnceItMayBe) {
                 const bool saved = Preferences::Commit() || Preferences::CommitFrame() || Preferences::Commit();
                 said += saved || !Preferences::Failing() ? "saved while replaced\n" : "failing\n";
                 said += profile.Read("preferences.db") == copy ? "copy as it was\n" : "copy changed\n";
+                // The game's log went as soon as it saw the copy, which another program now reads as it is (and
+                // beside which it leaves a log and shared memory file that may not be written).
+                said += LogBeside(save);
+                said += madeWritable ? "\n" : "another program reads " + GoldAsAnotherProgramReadsIt(save) + "\n";
 
                 if (madeWritable) {
                     std::filesystem::permissions(save, std::filesystem::perms::owner_write,
@@ -196,6 +223,17 @@ TEST(Preferences, ASaveReplacedInPlayByAReadOnlyCopyIsWrittenWholeOnceItMayBe) {
             }
             said += profile.Read("preferences.db") == copy ? "copy as it was\n" : "copy changed\n";
             said += std::to_string(log.Errors().size()) + " logged\n";
+            if (!madeWritable) {
+                // Made writable after the game has closed, the copy starts as it was.
+                for (const char* part : {"", "-wal", "-shm"}) {
+                    std::error_code absent;
+                    std::filesystem::permissions(save.string() + part, std::filesystem::perms::owner_write,
+                                                 std::filesystem::perm_options::add, absent);
+                }
+                const Preferences relaunched(profile.Path());
+                said += fmt::format("relaunched with gold {} and {} key of its own\n", Preferences::GetInt("gold"),
+                                    Preferences::GetInt("only in the copy"));
+            }
             return said;
         });
         if (!answer) {
@@ -203,15 +241,17 @@ TEST(Preferences, ASaveReplacedInPlayByAReadOnlyCopyIsWrittenWholeOnceItMayBe) {
         }
         if (madeWritable) {
             EXPECT_EQ(*answer,
-                      "failing\ncopy as it was\nsaved\ndurable\ngold=6 won while failing=yes \ncopy changed\n"
-                      "1 logged\n");
+                      "failing\ncopy as it was\nno log beside, \nsaved\ndurable\n"
+                      "gold=6 won while failing=yes \ncopy changed\n1 logged\n");
             EXPECT_EQ(SavedKeys(profile.Path()), "gold=6 won while failing=yes ");
             const Preferences restarted(profile.Path());
             EXPECT_EQ(Preferences::GetInt("gold"), 6);
             EXPECT_EQ(Preferences::GetString("won while failing"), "yes");
             EXPECT_FALSE(Preferences::HasKey("only in the copy"));
         } else {
-            EXPECT_EQ(*answer, "failing\ncopy as it was\ncopy as it was\n1 logged\n");
+            EXPECT_EQ(*answer,
+                      "failing\ncopy as it was\nno log beside, another program reads gold 1\ncopy as it was\n1 logged\n"
+                      "relaunched with gold 1 and 1 key of its own\n");
         }
     }
 }
@@ -243,6 +283,87 @@ TEST(Preferences, ADamagedFileThatTakesTheSavesPlaceInPlayIsLeftAsItIs) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("another file has taken its place"), HasSubstr("not a database")));
     const Preferences restarted(profile.Path());
     EXPECT_EQ(Preferences::GetInt("gold"), 6);
+}
+
+TEST(Preferences, AGameThatClosesBesideAReplacedSaveTakesItsLogAlong) {
+    const ScratchFolder profile;
+    const std::filesystem::path save = profile.Path() / "preferences.db";
+    {
+        const Preferences older(profile.Path());
+        Preferences::SetInt("gold", 1);
+    }
+    std::filesystem::copy_file(save, profile.Path() / "copy.db");
+    {
+        const Preferences game(profile.Path());
+        Preferences::SetInt("gold", 5);
+        ASSERT_TRUE(Preferences::Commit());
+        // Replaced after the game's last commit, the save sees no commit that would find it so.
+        std::filesystem::rename(profile.Path() / "copy.db", save);
+    }
+    EXPECT_EQ(LogBeside(save), "no log beside, ");
+    const Preferences relaunched(profile.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+}
+
+TEST(Preferences, ALaunchReadsNoLogThatTheGameLeftBesideAFileThatHasSinceBeenReplaced) {
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "replaced" : "as the game left it");
+        const ScratchFolder profile;
+        const std::filesystem::path save = profile.Path() / "preferences.db";
+        {
+            const Preferences older(profile.Path());
+            Preferences::SetInt("gold", 1);
+            Preferences::SetInt("only in the copy", 1);
+        }
+        std::filesystem::copy_file(save, profile.Path() / "copy.db");
+
+        // The game is killed with its last commit in the log beside the save.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const Preferences game(profile.Path());
+            Preferences::DeleteKey("only in the copy");
+            Preferences::SetInt("gold", 5);
+            _exit(Preferences::Commit() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_TRUE(std::filesystem::exists(save.string() + "-wal"));
+
+        // A backup tool restores the older save while the game is not running, and leaves the log as it is.
+        if (replaced) {
+            std::filesystem::rename(profile.Path() / "copy.db", save);
+        }
+        const LogCapture log;
+        const Preferences relaunched(profile.Path());
+        EXPECT_EQ(Preferences::GetInt("gold"), replaced ? 1 : 5);
+        EXPECT_EQ(Preferences::HasKey("only in the copy"), replaced);
+        EXPECT_EQ(log.Contains("the log of the file that it replaced is removed"), replaced);
+    }
+}
+
+TEST(Preferences, ALogThatAnotherProgramMadeBesideTheSaveIsKept) {
+    const ScratchFolder profile;
+    const std::filesystem::path save = profile.Path() / "preferences.db";
+    {
+        const Preferences older(profile.Path());
+        Preferences::SetInt("gold", 1);
+    }
+    // Another program writes the save while the game is not running, and is killed with its write in the log.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(save.c_str(), &connection);
+        _exit(
+            sqlite3_exec(connection, "UPDATE preferences SET value = 2 WHERE key = 'gold'", nullptr, nullptr, nullptr));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const Preferences relaunched(profile.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
 }
 
 TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
@@ -277,7 +398,7 @@ TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWro
     bool refuse = false;
     Preferences preferences(profile.Path(), [&](bool durable) {
         asked.push_back(durable);
-        return !refuse;
+        return refuse ? Preferences::DiskAnswer::Refuses : Preferences::DiskAnswer::Takes;
     });
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::CommitFrame());
@@ -292,13 +413,44 @@ TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWro
     EXPECT_THAT(asked, ElementsAre(false, true, true));
 }
 
+TEST(Preferences, AfterASyncThatFailedTheWholeSaveIsWrittenAgainBeforeAnySyncIsToldOf) {
+    const ScratchFolder profile;
+    const LogCapture log;
+    std::vector<bool> asked;
+    bool losesSync = false;
+    int told = 0;
+    Preferences preferences(profile.Path(), [&](bool durable) {
+        asked.push_back(durable);
+        return std::exchange(losesSync, false) ? Preferences::DiskAnswer::LosesSync : Preferences::DiskAnswer::Takes;
+    });
+    Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
+    Preferences::SetInt("gold", 7);
+    ASSERT_TRUE(Preferences::CommitFrame());
+    // Another program writes a key into the save that the game does not hold.
+    Database(profile.Path() / "preferences.db").Run("INSERT INTO preferences VALUES ('only in the file', 1)");
+
+    // The sync that was to put the frame on the disk fails, and the system may have dropped the frame.
+    losesSync = true;
+    EXPECT_FALSE(Preferences::Commit());
+    EXPECT_TRUE(Preferences::Failing());
+    // The next commit writes all that the game holds, and only one that waits for the disk after it tells.
+    EXPECT_TRUE(Preferences::CommitFrame());
+    EXPECT_FALSE(Preferences::Failing());
+    EXPECT_EQ(SavedKeys(profile.Path()), "gold=7 ");
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(asked, ElementsAre(false, true, false, true));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("the disk could not put the write on it")));
+}
+
 TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     const ScratchFolder profile;
     const LogCapture log;
     std::vector<bool> asked;
     Preferences preferences(profile.Path(), [&](bool durable) {
         asked.push_back(durable);
-        return true;
+        return Preferences::DiskAnswer::Takes;
     });
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::Commit());
@@ -334,7 +486,7 @@ TEST(Preferences, FramesWaitForTheDiskWhileAskedToAndEachCommitThatWaitsIsToldOf
     {
         Preferences preferences(profile.Path(), [&](bool durable) {
             asked.push_back(durable);
-            return !refuse;
+            return refuse ? Preferences::DiskAnswer::Refuses : Preferences::DiskAnswer::Takes;
         });
         Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
         Preferences::SetInt("gold", 1);

@@ -234,7 +234,9 @@ TEST_F(CloudRecordTest, UploadsOnlyForABoundAccountInPlayAndPastTheFirstLevel) {
 TEST_F(CloudRecordTest, ARecordThatTheDiskCannotTakeIsNotUploadedUntilItCan) {
     const ScratchFolder profile;
     bool diskWorks = false;
-    const Preferences disk(profile.Path(), [&](bool) { return diskWorks; });
+    const Preferences disk(profile.Path(), [&](bool) {
+        return diskWorks ? Preferences::DiskAnswer::Takes : Preferences::DiskAnswer::Refuses;
+    });
     LogIn(true);
     DataUtils::InitCompontentsData();
     DataUtils::SaveData(true, "gold", 350);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -361,20 +363,42 @@ protected:
     // The disk and the host call back into this object, so the game must not outlive it.
     ~PurchaseDiskTest() override { driver.Kill(); }
 
-    bool Admit(bool durable) {
+    Preferences::DiskAnswer Admit(bool durable) {
+        NoteTheLogThatLost();
         Ask ask{.frame = Time::Frame(), .durable = durable, .taken = !refuseAll};
         if (ask.taken && durable && failWithDiamonds && Diamonds() == *failWithDiamonds) {
             failWithDiamonds.reset();
             ask.taken = false;
         }
+        const bool losesSync = ask.taken && durable && loseSyncWithDiamonds && Diamonds() == *loseSyncWithDiamonds;
+        if (losesSync) {
+            loseSyncWithDiamonds.reset();
+            ask.taken = false;
+            LoseWhatIsNotSynced();
+        }
         asks.push_back(ask);
-        return ask.taken;
+        if (losesSync) {
+            return Preferences::DiskAnswer::LosesSync;
+        }
+        return ask.taken ? Preferences::DiskAnswer::Takes : Preferences::DiskAnswer::Refuses;
     }
 
-    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write.
+    /// Ends the game as the system would: what it has not committed is lost, even what its ending would write. After a
+    /// sync that failed, the disk holds nothing that it was to cover, nor anything after it in the same log: the log is
+    /// read up to the first frame that the disk lacks.
     void KillAsTheSystemWould() {
         refuseAll = true;
+        NoteTheLogThatLost();
+        const bool sameLog = lost_ && Read(kLog).substr(0, kLogHeaderBytes) == lostLog_;
         driver.Kill();
+        if (sameLog) {
+            for (const auto& [part, content] : *lost_) {
+                std::ofstream(Save(part), std::ios::binary | std::ios::trunc) << content;
+            }
+            std::filesystem::remove(Save("-shm"));
+        }
+        lost_.reset();
+        lostLog_.clear();
         refuseAll = false;
     }
 
@@ -387,10 +411,39 @@ protected:
     bool refuseAll = false;
     /// Fails the first commit that waits for the disk once the player holds this many diamonds.
     std::optional<int> failWithDiamonds;
+    /// The same commit writes, and its sync fails.
+    std::optional<int> loseSyncWithDiamonds;
     std::vector<Ask> asks;
     std::vector<std::int64_t> reportFrames;
     /// The frames in which a write left for the backend's store.
     std::vector<std::int64_t> saveFrames;
+
+private:
+    /// SQLite's log begins with a header that names it: a log begun anew has another.
+    static constexpr const char* kLog = "-wal";
+    static constexpr std::size_t kLogHeaderBytes = 32;
+
+    std::filesystem::path Save(const std::string& part) {
+        return driver.Options().engine.profile / ("preferences.db" + part);
+    }
+    std::string Read(const std::string& part) {
+        std::ifstream file(Save(part), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    /// The disk keeps the save as it is before the commit whose sync fails, and drops all that comes after it.
+    void LoseWhatIsNotSynced() { lost_ = {{"", Read("")}, {kLog, Read(kLog)}}; }
+
+    /// Once the commit whose sync failed has written, the log that it wrote into: the commit may have begun it anew.
+    void NoteTheLogThatLost() {
+        if (lost_ && lostLog_.empty()) {
+            lostLog_ = Read(kLog).substr(0, kLogHeaderBytes);
+        }
+    }
+
+    /// The save's files as the disk holds them since a sync failed, until the log that lost it is begun anew.
+    std::optional<std::map<std::string, std::string>> lost_;
+    std::string lostLog_;
 };
 
 TEST_F(PurchaseDiskTest, AReportThatWaitsForTheDiskAddsNoCommitAndGoesOutWithTheFirstThatWrites) {
@@ -465,6 +518,45 @@ TEST_F(PurchaseDiskTest, ADeliveryWhoseOwnCommitFailsIsReportedInTheFrameThatSav
         EXPECT_THAT(saveFrames, testing::Contains(saved->frame)) << "the upload held back for the delivery";
 
         KillAsTheSystemWould();
+        RestartAndReissue();
+        EXPECT_EQ(Diamonds(), before + 10);
+        EXPECT_EQ(OrdersOwed(), 0U);
+        KillAsTheSystemWould();
+    }
+}
+
+TEST_F(PurchaseDiskTest, AfterASyncThatFailedTheHostHearsOnlyOnceTheWholeSaveIsWrittenAgainAndSynced) {
+    for (const bool killedBefore : {false, true}) {
+        SCOPED_TRACE(killedBefore ? "killed before the save is written again" : "killed after the report");
+        Play("host pay ok");
+        LogIn();
+        const int before = Diamonds();
+        asks.clear();
+        reportFrames.clear();
+        loseSyncWithDiamonds = before + 10;
+        Buy(kPlainProduct);
+        driver.Until([] { return !HostCalls("pay").empty(); }, "the order at the host");
+        refuseAll = killedBefore;
+        driver.Until([&] { return Diamonds() == before + 10; }, "the delivery");
+        driver.Wait(0.3);
+        // The delivery's commit wrote and lost its sync; a retry of the sync would say nothing of what it lost.
+        ASSERT_TRUE(std::ranges::any_of(asks, [](const Ask& ask) { return ask.durable && !ask.taken; }));
+        if (killedBefore) {
+            EXPECT_THAT(reportFrames, testing::IsEmpty());
+        } else {
+            const auto lost = std::ranges::find_if(asks, [](const Ask& ask) { return ask.durable && !ask.taken; });
+            const auto saved = std::ranges::find_if(lost, asks.end(), &Ask::taken);
+            ASSERT_NE(saved, asks.end());
+            EXPECT_TRUE(saved->durable);
+            EXPECT_THAT(reportFrames, testing::ElementsAre(saved->frame));
+            EXPECT_EQ(OrdersOwed(), 0U);
+        }
+        KillAsTheSystemWould();
+        // The host has forgotten the order once it heard: the goods must be on the disk, where the next start finds
+        // them without the cloud.
+        if (!killedBefore) {
+            EXPECT_EQ(driver.Saved("diamonds"), std::to_string(before + 10));
+        }
         RestartAndReissue();
         EXPECT_EQ(Diamonds(), before + 10);
         EXPECT_EQ(OrdersOwed(), 0U);

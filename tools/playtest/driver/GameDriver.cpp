@@ -63,7 +63,10 @@ void GameDriver::Launch() {
     Kill();
     GameOptions options = options_;
     options.engine.disk = [this, gate = options_.engine.disk](bool durable) {
-        return !diskFails_ && (!gate || gate(durable));
+        if (diskFails_) {
+            return Preferences::DiskAnswer::Refuses;
+        }
+        return gate ? gate(durable) : Preferences::DiskAnswer::Takes;
     };
     game_ = std::make_unique<Game>(options);
     if (options_.boot && !playsTutorial && !DataUtils::HasKey(PlayerPrefsKey::GUIDE)) {
