@@ -87,12 +87,15 @@ TEST_F(TimeUtilsTest, HttpDatesBecomeLocalTimeAndBadOnesTheDevicesTime) {
 
 TEST_F(TimeUtilsTest, AServerDateThatCannotBeNowGivesWayToTheDevicesTime) {
     // A server is believed in any year that this version can be played in: from the start of the year of the build,
-    // local time, for thirty years. The build takes its year as it is set up, which is the year in which this test was
-    // compiled or, across a new year, the one before.
+    // local time, for thirty years. The build takes its year as it is set up, which is this year or, for a build set up
+    // before a new year, the one before. (The compiler's own date would not do: a cached object keeps an old one.)
     const int year = YearMade();
-    constexpr std::size_t kYearInDate = 7;
-    const int compiled = std::stoi(std::string(__DATE__).substr(kYearInDate));
-    EXPECT_THAT(year, testing::AnyOf(compiled, compiled - 1));
+    const std::time_t now = std::time(nullptr);
+    std::tm calendar{};
+    gmtime_r(&now, &calendar);
+    constexpr int kCalendarYears = 1900;  // a calendar counts its years from this one
+    const int thisYear = calendar.tm_year + kCalendarYears;
+    EXPECT_THAT(year, testing::AnyOf(thisYear, thisYear - 1)) << "a year kept by hand, or a build set up long ago";
     const std::pair<std::string, bool> cases[] = {
         {fmt::format("{}-01-01 00:00:00", year), true},
         {fmt::format("Wed, 31 Dec {} 15:59:59 GMT", year + 29), true},
