@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <fstream>
@@ -38,6 +39,12 @@ constexpr int kLastYear = 2100;
 constexpr double kClockSlack = 60;
 /// A level's number within its hotel from which the spur road's levels count.
 constexpr int kFirstSpurNumber = 500;
+/// The days of the sign-in cycle, and the steps of the daily tasks' week ladder.
+constexpr int kSignDays = 7;
+constexpr int kLadderSteps = 7;
+/// The highest battle-pass level: a claim list holds an entry, a digit and a "-", for each level from 0, and must stay
+/// a long text.
+constexpr int kHighestPassLevel = static_cast<int>((kLongTextBytes + 1) / 2) - 1;
 /// The rewards of a return that a key may name.
 const std::set<std::string, std::less<>> kComeBackRewards = {"1", "2"};
 
@@ -64,6 +71,16 @@ enum class Bound {
     WinStreakRow,
     BattlePassRow,
     LeagueRow,
+    /// 0 up to the highest battle-pass level.
+    PassLevel,
+    /// 1 up to the league's top tier.
+    LeagueTier,
+    /// 0 up to the longest streak that a row of the win streak asks for.
+    WinStreakStep,
+    /// 0 up to the days of the sign-in cycle.
+    SignDay,
+    /// 0 up to the week ladder's last step.
+    LadderStep,
 };
 
 /// What follows the "_" of a per-id key.
@@ -92,10 +109,10 @@ const std::map<std::string, KeyBound, std::less<>>& SyncedBounds() {
         {"hotelunlockowed", {Bound::HotelOrNone}},
         {"winstreakendtime", {Bound::Deadline}},
         {"winstreakendconfid", {Bound::WinStreakRow}},
-        {"winstreakcount", {Bound::Count}},
+        {"winstreakcount", {Bound::WinStreakStep}},
         {"maxwinstreakcount", {Bound::Count}},
         {"winstreakreceivegift", {Bound::Count}},
-        {"signdays", {Bound::Count}},
+        {"signdays", {Bound::SignDay}},
         {"signtime", {Bound::Event}},
         {"signcount", {Bound::Count}},
         {"giftcode", {Bound::Mark, Id::GiftCode}},
@@ -123,8 +140,8 @@ const std::map<std::string, KeyBound, std::less<>>& SyncedBounds() {
         {"savingpotisbuy", {Bound::Flag}},
         {"todaytasknexttime", {Bound::Deadline}},
         {"todaytaskids", {Bound::LongText}},
-        {"todaytaskdayreward", {Bound::Count}},
-        {"battlepasslv", {Bound::Count}},
+        {"todaytaskdayreward", {Bound::LadderStep}},
+        {"battlepasslv", {Bound::PassLevel}},
         {"battlepassfreegetlv", {Bound::LongText}},
         {"battlepassgoldgetlv", {Bound::LongText}},
         {"battlepassid", {Bound::BattlePassRow}},
@@ -139,7 +156,7 @@ const std::map<std::string, KeyBound, std::less<>>& SyncedBounds() {
         {"leagueendtime", {Bound::Deadline}},
         {"leagueticketsreceved", {Bound::Flag}},
         {"leaguescorerank", {Bound::LongText}},
-        {"leaguerank", {Bound::Count}},
+        {"leaguerank", {Bound::LeagueTier}},
         {"leaguerankgiftreceved", {Bound::Flag}},
         {"leaguecfgid", {Bound::LeagueRow}},
         {"leaguelastrobotupdate", {Bound::Event}},
@@ -191,6 +208,8 @@ struct Tables {
     std::set<std::string, std::less<>> winStreaks = FirstCells(ShippedDataFolder() / "WinStreak.csv");
     std::set<std::string, std::less<>> battlePasses = FirstCells(ShippedDataFolder() / "battlepass.csv");
     std::set<std::string, std::less<>> leagues = FirstCells(ShippedDataFolder() / "gather.csv");
+    int topTier = static_cast<int>(Lines(ShippedDataFolder() / "leaguerank.csv").size());
+    int longestStreak = LongestStreak();
     /// The highest level of each installation: one more than its upgrades, whose diamonds its third cell lists.
     std::map<std::string, int, std::less<>> installationLevels;
     /// Each hotel's main levels and the one past its last.
@@ -203,6 +222,17 @@ struct Tables {
             ReadInstallations(hotel);
             ReadLevels(hotel);
         }
+    }
+
+    /// The largest last target of the quoted list of streaks that each row of the win streak holds.
+    static int LongestStreak() {
+        int longest = 0;
+        for (const std::string& line : Lines(ShippedDataFolder() / "WinStreak.csv")) {
+            const std::size_t close = line.find('"', line.find('"') + 1);
+            const std::size_t last = line.rfind(',', close) + 1;
+            longest = std::max(longest, ParseNumber<int>(line.substr(last, close - last)).value_or(0));
+        }
+        return longest;
     }
 
     void ReadInstallations(const std::string& hotel) {
@@ -307,6 +337,16 @@ bool TableHolds(Bound bound, std::int64_t value, std::string_view id) {
             return IsRowOrNone(tables.battlePasses, value);
         case Bound::LeagueRow:
             return IsRowOrNone(tables.leagues, value);
+        case Bound::PassLevel:
+            return value <= kHighestPassLevel;
+        case Bound::LeagueTier:
+            return value >= 1 && value <= tables.topTier;
+        case Bound::WinStreakStep:
+            return value <= tables.longestStreak;
+        case Bound::SignDay:
+            return value <= kSignDays;
+        case Bound::LadderStep:
+            return value < kLadderSteps;
         default:
             return true;
     }

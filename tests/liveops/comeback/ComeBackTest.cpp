@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "level/inventory/ItemId.h"
 #include "tests/support/EventTest.h"
 
@@ -52,6 +55,17 @@ TEST_F(ComeBackTest, AStuckPlayerGetsTheGiftAndWinsTheChallengeAcrossARestart) {
     TapForReward("ComeBackPassLevelWin/btnGet");
     Play("gone MainWin/btnComeBack 0\nrestart\nhub\nexpect comebackstatus 0");
     EXPECT_EQ(Items().GetItemNum(ItemId::ReviveCoin), coins + 2);
+}
+
+TEST_F(ComeBackTest, AChallengeAtTheLargestCountOfWonLevelsStaysThereWhenOneMoreIsWon) {
+    const std::string largest = std::to_string(std::numeric_limits<int>::max());
+    Play("include saves/early\nlogin");
+    LeaveFor(80);
+    Play("set chapterprogress_11 11111\nset lastfightresult 0\nlogin\nexpect comebackstatus 1");
+    // A record of the other device brings the count; the challenge goes on here.
+    driver.Close();
+    Play(fmt::format("set comebackpasslevelnum {}\nhub\nstart-level\nplay-level\nhub", largest));
+    EXPECT_EQ(driver.Saved("comebackpasslevelnum"), largest);
 }
 
 }  // namespace

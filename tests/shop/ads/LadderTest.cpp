@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "level/inventory/ItemId.h"
 #include "shop/ads/WatchAdCompontents.h"
 #include "shop/packs/GiftPackConf.h"
@@ -43,6 +46,14 @@ TEST_F(LadderTest, TheCountdownTicksAndADamagedSaveStartsAFreshDay) {
     Play("tap MainWin/btnFreeAd\nsee AdWin/*=11:59:\nsee AdWin/*=11:58: 70\nexpect watchadprogress 0");
     Play("expect watchadciclenum 7");
     EXPECT_EQ(LastGift(), "4022");
+}
+
+TEST_F(LadderTest, AWholeLadderAtTheLargestCycleStaysThereAtMidnight) {
+    const std::string largest = std::to_string(std::numeric_limits<int>::max());
+    StartAt(11107, "set watchadciclenum " + largest);
+    Play("tap MainWin/btnFreeAd");
+    Watch(20);
+    Play("clock +86400\nsee AdWin/btnWatch\nexpect watchadprogress 0\nexpect watchadciclenum " + largest);
 }
 
 TEST_F(LadderTest, TheListOpensTwoStepsBeforeTheCurrentOneUntilTheLastTwo) {
