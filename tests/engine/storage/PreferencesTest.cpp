@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -391,38 +394,45 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndMadeUpLater) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
+/// A disk that notes whether each commit waited for it, and answers as it is set to: `answer` every commit, `next`
+/// the next one alone.
+struct ListeningDisk {
+    std::vector<bool> asked;
+    Preferences::DiskAnswer answer = Preferences::DiskAnswer::Takes;
+    std::optional<Preferences::DiskAnswer> next;
+
+    Preferences::DiskGate Gate() {
+        return [this](bool durable) {
+            asked.push_back(durable);
+            return std::exchange(next, std::nullopt).value_or(answer);
+        };
+    }
+};
+
 TEST(Preferences, ACommitThatWaitsForTheDiskAlsoWaitsForWhatTheFramesBeforeItWrote) {
     const ScratchFolder profile;
     const LogCapture log;
-    std::vector<bool> asked;
-    bool refuse = false;
-    Preferences preferences(profile.Path(), [&](bool durable) {
-        asked.push_back(durable);
-        return refuse ? Preferences::DiskAnswer::Refuses : Preferences::DiskAnswer::Takes;
-    });
+    ListeningDisk disk;
+    Preferences preferences(profile.Path(), disk.Gate());
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::CommitFrame());
 
     // Nothing is new since the frame, but the frame's write may not be on the disk yet.
-    refuse = true;
+    disk.answer = Preferences::DiskAnswer::Refuses;
     EXPECT_FALSE(Preferences::Commit());
-    refuse = false;
+    disk.answer = Preferences::DiskAnswer::Takes;
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_TRUE(Preferences::CommitFrame());
-    EXPECT_THAT(asked, ElementsAre(false, true, true));
+    EXPECT_THAT(disk.asked, ElementsAre(false, true, true));
 }
 
 TEST(Preferences, AfterASyncThatFailedTheWholeSaveIsWrittenAgainBeforeAnySyncIsToldOf) {
     const ScratchFolder profile;
     const LogCapture log;
-    std::vector<bool> asked;
-    bool losesSync = false;
+    ListeningDisk disk;
     int told = 0;
-    Preferences preferences(profile.Path(), [&](bool durable) {
-        asked.push_back(durable);
-        return std::exchange(losesSync, false) ? Preferences::DiskAnswer::LosesSync : Preferences::DiskAnswer::Takes;
-    });
+    Preferences preferences(profile.Path(), disk.Gate());
     Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::CommitFrame());
@@ -430,7 +440,7 @@ TEST(Preferences, AfterASyncThatFailedTheWholeSaveIsWrittenAgainBeforeAnySyncIsT
     Database(profile.Path() / "preferences.db").Run("INSERT INTO preferences VALUES ('only in the file', 1)");
 
     // The sync that was to put the frame on the disk fails, and the system may have dropped the frame.
-    losesSync = true;
+    disk.next = Preferences::DiskAnswer::LosesSync;
     EXPECT_FALSE(Preferences::Commit());
     EXPECT_TRUE(Preferences::Failing());
     // The next commit writes all that the game holds, and only one that waits for the disk after it tells.
@@ -440,18 +450,15 @@ TEST(Preferences, AfterASyncThatFailedTheWholeSaveIsWrittenAgainBeforeAnySyncIsT
     EXPECT_EQ(told, 0);
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_EQ(told, 1);
-    EXPECT_THAT(asked, ElementsAre(false, true, false, true));
+    EXPECT_THAT(disk.asked, ElementsAre(false, true, false, true));
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("the disk could not put the write on it")));
 }
 
 TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     const ScratchFolder profile;
     const LogCapture log;
-    std::vector<bool> asked;
-    Preferences preferences(profile.Path(), [&](bool durable) {
-        asked.push_back(durable);
-        return Preferences::DiskAnswer::Takes;
-    });
+    ListeningDisk disk;
+    Preferences preferences(profile.Path(), disk.Gate());
     Preferences::SetInt("gold", 7);
     ASSERT_TRUE(Preferences::Commit());
 
@@ -468,7 +475,7 @@ TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
     Preferences::SetInt("gold", 9);
     EXPECT_TRUE(Preferences::Commit());
     EXPECT_FALSE(Preferences::Failing());
-    EXPECT_THAT(asked, ElementsAre(true, false, true, true));
+    EXPECT_THAT(disk.asked, ElementsAre(true, false, true, true));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
     // The reader was held all along, and sees the commits once it reads anew.
@@ -480,14 +487,10 @@ TEST(Preferences, AProgramThatReadsTheSaveHoldsNoCommitBack) {
 TEST(Preferences, FramesWaitForTheDiskWhileAskedToAndEachCommitThatWaitsIsToldOf) {
     const ScratchFolder profile;
     const LogCapture log;
-    std::vector<bool> asked;
-    bool refuse = false;
+    ListeningDisk disk;
     int told = 0;
     {
-        Preferences preferences(profile.Path(), [&](bool durable) {
-            asked.push_back(durable);
-            return refuse ? Preferences::DiskAnswer::Refuses : Preferences::DiskAnswer::Takes;
-        });
+        Preferences preferences(profile.Path(), disk.Gate());
         Preferences::OnDurable().Add({kUnowned, [&] { ++told; }});
         Preferences::SetInt("gold", 1);
         EXPECT_TRUE(Preferences::CommitFrame());
@@ -496,9 +499,9 @@ TEST(Preferences, FramesWaitForTheDiskWhileAskedToAndEachCommitThatWaitsIsToldOf
         // Asked once, the frames wait for the disk until one of them could write.
         Preferences::WantDurable();
         Preferences::SetInt("gold", 2);
-        refuse = true;
+        disk.answer = Preferences::DiskAnswer::Refuses;
         EXPECT_FALSE(Preferences::CommitFrame());
-        refuse = false;
+        disk.answer = Preferences::DiskAnswer::Takes;
         EXPECT_TRUE(Preferences::CommitFrame());
         EXPECT_EQ(told, 1);
         Preferences::SetInt("gold", 3);
@@ -509,7 +512,7 @@ TEST(Preferences, FramesWaitForTheDiskWhileAskedToAndEachCommitThatWaitsIsToldOf
         Preferences::SetInt("gold", 4);
     }
     EXPECT_EQ(told, 2);
-    EXPECT_THAT(asked, ElementsAre(false, true, true, false, true, true));
+    EXPECT_THAT(disk.asked, ElementsAre(false, true, true, false, true, true));
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
